@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+#include "calc/outcome.h"
+
+// The experience one ability level of the chosen second class needs; "0" when none is chosen.
+// Always exactly one assignment, never a notice.
+CalcOutcome CalcAbilityExp(std::uint8_t level, std::uint8_t secondClass);

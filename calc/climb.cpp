@@ -1,0 +1,71 @@
+#include "calc/climb.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+
+namespace {
+
+WideInt FloorDiv(WideInt a, WideInt b) {
+  WideInt q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+std::optional<double> ClimbInClosedForm(Accumulator need, double start, int gain,
+                                        std::int64_t steps) {
+  const double base = need.value_or(0);
+  if (!IsExactWhole(base) || !IsExactWhole(start)) return std::nullopt;
+  const auto s = static_cast<WideInt>(start);
+  const auto b = static_cast<WideInt>(base);
+  const WideInt n = steps;
+
+  // The value runs from s to s + gain·n; every step's cost is 500 times a value before that.
+  const WideInt last = s + gain * (n - 1);
+  if (!IsExactWhole(s + gain * n) || !IsExactWhole(500 * s) || !IsExactWhole(500 * last)) {
+    return std::nullopt;
+  }
+  // The running total is a convex function of the step count.
+  const WideInt vertex = LowestCostSteps(s, gain);
+  for (WideInt k : {WideInt{1}, n, vertex, vertex + 1}) {
+    if (k >= 1 && k <= n && !IsExactWhole(b + StepCost(s, gain, k))) return std::nullopt;
+  }
+  return static_cast<double>(b + StepCost(s, gain, n));
+}
+
+}  // namespace
+
+bool IsExactWhole(double x) { return std::fabs(x) < kExactLimit && x == std::trunc(x); }
+
+bool IsExactWhole(WideInt x) {
+  constexpr auto kLimit = static_cast<WideInt>(kExactLimit);
+  return x > -kLimit && x < kLimit;
+}
+
+WideInt StepCost(WideInt start, int gain, WideInt steps) {
+  return 500 * steps * start + WideInt{250} * gain * steps * (steps - 1);
+}
+
+WideInt LowestCostSteps(WideInt start, int gain) {
+  // StepCost = 250g·k² + (500s − 250g)·k has its vertex at k = (g − 2s) / 2g.
+  const WideInt vertex = FloorDiv(gain - 2 * start, 2 * WideInt{gain});
+  return vertex < 0 ? 0 : vertex;
+}
+
+Checked<Accumulator> Climb(Accumulator need, double start, int gain, std::int64_t steps) {
+  if (steps <= 0) return need;
+  if (const auto exact = ClimbInClosedForm(need, start, gain, steps)) return Accumulator{*exact};
+  return ClimbStepByStep(need, start, gain, steps);
+}
+
+Checked<Accumulator> ClimbStepByStep(Accumulator need, double start, int gain, std::int64_t steps) {
+  double value = start;
+  for (std::int64_t i = 0; i < steps; ++i) {
+    const double cost = 500 * value;
+    if (!std::isfinite(cost)) return Fault::Overflow;
+    need = Add(need, cost);
+    if (!std::isfinite(*need)) return Fault::Overflow;
+    value = value + gain;
+  }
+  return need;
+}

@@ -1,0 +1,95 @@
+#include "calc/hp_from_exp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+
+#include "calc/climb.h"
+#include "calc/numeric.h"
+
+namespace {
+
+struct PureKind {
+  int gain;
+  const char* reachedBox;
+  const char* emptiedBox;
+  const char* leftCaption;
+};
+
+constexpr PureKind kHp{50, "txt_나중체력", "txt_나중마력", "남은경험치(H)"};
+constexpr PureKind kMp{25, "txt_나중마력", "txt_나중체력", "남은경험치(M)"};
+
+// The loop stops at the first k >= 1 with StepCost(k) > e. StepCost is convex with StepCost(0)
+// = 0, so once the first step is affordable the affordable counts form one run starting at 1,
+// and the answer is its last count, found by bisection on the rising side.
+std::optional<Reached> SpendInClosedForm(double pure, double experience, int gain) {
+  if (!IsExactWhole(pure) || !IsExactWhole(experience)) return std::nullopt;
+  const auto h = static_cast<WideInt>(pure);
+  const auto e = static_cast<WideInt>(experience);
+  const auto cost = [&](WideInt k) { return StepCost(h, gain, k); };
+
+  const WideInt vertex = LowestCostSteps(h, gain);
+  WideInt n = 0;
+  if (cost(1) <= e) {
+    WideInt low = std::max(WideInt{1}, vertex);  // affordable: the totals fall until here
+    WideInt stride = 1;
+    while (cost(low + stride) <= e) stride *= 2;
+    WideInt high = low + stride;  // not affordable
+    while (high - low > 1) {
+      const WideInt middle = low + (high - low) / 2;
+      (cost(middle) <= e ? low : high) = middle;
+    }
+    n = low;
+  }
+
+  // Every value the loop meets must be exact: the pure values, their costs, and the remaining
+  // experience e - StepCost(k) for k = 0..n+1, which is concave in k.
+  if (!IsExactWhole(h + gain * n) || !IsExactWhole(500 * h) ||
+      !IsExactWhole(500 * (h + gain * n))) {
+    return std::nullopt;
+  }
+  for (WideInt k : {WideInt{0}, n + 1, vertex, vertex + 1}) {
+    if (k <= n + 1 && !IsExactWhole(e - cost(k))) return std::nullopt;
+  }
+  return Reached{static_cast<double>(h + gain * n), static_cast<double>(e - cost(n))};
+}
+
+Checked<CalcOutcome> SpendOutcome(double pure, double experience, const PureKind& kind) {
+  const Checked<Reached> reached = Spend(pure, experience, kind.gain);
+  if (!reached.ok()) return reached.fault();
+  return CalcOutcome{{},
+                     {{kind.reachedBox, NumberText(reached.value().value)},
+                      {"txt_남은경험치", NumberText(reached.value().left)},
+                      {kind.emptiedBox, ""},
+                      {"Label6", kind.leftCaption}}};
+}
+
+}  // namespace
+
+Checked<Reached> Spend(double pure, double experience, int gain) {
+  if (const auto exact = SpendInClosedForm(pure, experience, gain)) return *exact;
+  return SpendStepByStep(pure, experience, gain, kMaxSpendSteps);
+}
+
+Checked<Reached> SpendStepByStep(double pure, double experience, int gain, std::int64_t maxSteps) {
+  double value = pure;
+  double left = experience;
+  for (std::int64_t taken = 0;; ++taken) {
+    const double cost = 500 * value;
+    const double after = left - cost;
+    if (!std::isfinite(cost) || !std::isfinite(after)) return Fault::Overflow;
+    if (after < 0) return Reached{value, left};
+    if (taken == maxSteps) return Fault::Overflow;
+    left = after;
+    value = value + gain;
+  }
+}
+
+Checked<CalcOutcome> CalcHpFromExp(double pureHp, double experience) {
+  return SpendOutcome(pureHp, experience, kHp);
+}
+
+Checked<CalcOutcome> CalcMpFromExp(double pureMp, double experience) {
+  return SpendOutcome(pureMp, experience, kMp);
+}

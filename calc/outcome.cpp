@@ -1,0 +1,12 @@
+#include "calc/outcome.h"
+
+Notice FaultNotice(Fault fault) {
+  const char* text = fault == Fault::DivisionByZero ? "0으로 나눌 수 없습니다"
+                                                    : "값이 너무 커서 계산할 수 없습니다";
+  return Notice{text, kApplicationTitle, NoticeIcon::Critical};
+}
+
+CalcOutcome ShownOutcome(const Checked<CalcOutcome>& result) {
+  if (result.ok()) return result.value();
+  return CalcOutcome{{FaultNotice(result.fault())}, {}};
+}

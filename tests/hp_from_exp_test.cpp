@@ -1,0 +1,112 @@
+#include "calc/hp_from_exp.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/outcome_printer.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Spent {
+  const char* what;
+  double pure;
+  double experience;
+  int gain;
+  double value;
+  double left;
+};
+
+TEST(Spend, TakesEveryStepTheExperienceCovers) {
+  const Spent cases[] = {
+      {"three HP steps", 1000, 2000000, 50, 1150, 425000},
+      {"three MP steps", 1000, 2000000, 25, 1075, 462500},
+      {"one step that uses everything", 1000, 500000, 50, 1050, 0},
+      {"one short of a step", 1000, 499999, 50, 1000, 499999},
+      {"a free first HP step", 0, 0, 50, 50, 0},
+      {"a free first MP step", 0, 0, 25, 25, 0},
+      {"negative HP earns experience", -100, 0, 50, 150, 0},
+      {"negative experience", 1000, -5, 50, 1000, -5},
+      {"a fraction is kept", 10.5, 100000, 50, 160.5, 9250},
+      {"negative HP, negative experience", -100, -60000, 50, -100, -60000},
+      {"negative HP climbs out of negative experience", -100, -50000, 50, 100, 0},
+      {"negative HP, a first step not covered", -100, -75000, 50, -100, -75000},
+  };
+  for (const Spent& c : cases) {
+    const Checked<Reached> reached = Spend(c.pure, c.experience, c.gain);
+    ASSERT_TRUE(reached.ok()) << c.what;
+    EXPECT_EQ(reached.value(), (Reached{c.value, c.left})) << c.what;
+  }
+}
+
+// The closed form must give the very doubles of the step loop.
+void ExpectSameAsLoop(double pure, double experience, int gain) {
+  const Checked<Reached> fast = Spend(pure, experience, gain);
+  const Checked<Reached> slow = SpendStepByStep(pure, experience, gain, 10'000'000);
+  ASSERT_TRUE(fast.ok() && slow.ok()) << pure << ", " << experience;
+  ASSERT_EQ(fast.value(), slow.value()) << pure << ", " << experience << ", gain " << gain;
+}
+
+TEST(Spend, ClosedFormEqualsTheStepLoop) {
+  const std::vector<double> pures{-999999, -12345, -100, -51,  -50,   -49,    -1,     0,
+                                  1,       49,     50,   1000, 17000, 999999, 9999999};
+  const std::vector<double> experiences{
+      -9999999999, -75000, -1, 0, 1, 24999, 25000, 499999, 500000, 2000000, 123456789, 9999999999};
+  for (int gain : {50, 25}) {
+    for (double pure : pures) {
+      for (double experience : experiences) ExpectSameAsLoop(pure, experience, gain);
+    }
+  }
+}
+
+TEST(Spend, WorstPlainInputNeedsTensOfThousandsOfSteps) {
+  ExpectSameAsLoop(-999999, 9999999999, 50);
+  ExpectSameAsLoop(-999999, 9999999999, 25);
+  EXPECT_EQ(Spend(-999999, 9999999999, 50).value().value, -999999 + 50.0 * 40020);
+}
+
+TEST(Spend, LargeExponentInputNeverRunsUnbounded) {
+  // Too many steps for the loop and values beyond exact whole numbers: an overflow.
+  const struct {
+    double pure, experience;
+  } cases[] = {{0, 1e300}, {-1e300, 0}, {0.5, 1e300}, {0, 1e20}, {-1e16, 0}};
+  for (const auto& c : cases) {
+    const auto reached = Spend(c.pure, c.experience, 50);
+    ASSERT_FALSE(reached.ok()) << c.pure << ", " << c.experience;
+    EXPECT_EQ(reached.fault(), Fault::Overflow);
+  }
+  // The cost of the first step leaves the double range.
+  EXPECT_FALSE(Spend(4e305, 0, 50).ok());
+  EXPECT_FALSE(Spend(-4e305, 1e308, 50).ok());
+}
+
+TEST(Spend, LargeInputWithFewStepsStillGivesItsResult) {
+  // Whole numbers beyond 2^53 cannot use the closed form, but the loop ends at once.
+  EXPECT_EQ(Spend(1e20, 0, 50).value(), (Reached{1e20, 0}));
+  EXPECT_EQ(Spend(1e300, -1e300, 25).value(), (Reached{1e300, -1e300}));
+  // A fraction with a short loop.
+  ExpectSameAsLoop(0.5, 1e12, 50);
+}
+
+TEST(CalcHpFromExp, FillsItsBoxesAndRenamesTheLeftOverLabel) {
+  const CalcOutcome hp = CalcHpFromExp(1000, 2000000).value();
+  EXPECT_TRUE(hp.notices.empty());
+  EXPECT_EQ(hp.assignments, (std::vector<Assignment>{{"txt_나중체력", "1150"},
+                                                     {"txt_남은경험치", "425000"},
+                                                     {"txt_나중마력", ""},
+                                                     {"Label6", "남은경험치(H)"}}));
+  const CalcOutcome mp = CalcMpFromExp(1000, 2000000).value();
+  EXPECT_EQ(mp.assignments, (std::vector<Assignment>{{"txt_나중마력", "1075"},
+                                                     {"txt_남은경험치", "462500"},
+                                                     {"txt_나중체력", ""},
+                                                     {"Label6", "남은경험치(M)"}}));
+}
+
+TEST(CalcHpFromExp, PassesTheOverflowOn) {
+  const auto outcome = CalcHpFromExp(0, 1e300);
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_EQ(outcome.fault(), Fault::Overflow);
+}
+
+}  // namespace
