@@ -1,0 +1,65 @@
+#include "app/about_window.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/controls.h"
+#include "app/layout.h"
+#include "calc/outcome.h"
+
+namespace {
+
+QString VersionText() {
+  return QStringLiteral("Version %1.%2.%3")
+      .arg(ORVANE_VERSION_MAJOR)
+      .arg(ORVANE_VERSION_MINOR)
+      .arg(ORVANE_VERSION_PATCH);
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow()
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint) {
+  setObjectName("frmAbout");
+  setAttribute(Qt::WA_DeleteOnClose);
+  // Tool windows do not keep a program alive by default; this one must, after the main window
+  // has been closed.
+  setAttribute(Qt::WA_QuitOnClose, true);
+  setWindowIcon(QIcon(":/orvane.png"));
+
+  for (const ControlSpec& spec : AboutControls()) CreateControl(spec, this);
+  for (const LineSpec& line : AboutLines()) {
+    auto* drawn = new QFrame(this);
+    drawn->setObjectName(Utf8(line.name));
+    drawn->setProperty("index", line.index);
+    drawn->setGeometry(ToPixelsX(line.x1, this), ToPixelsY(line.y1, this),
+                       ToPixelsX(line.x2 - line.x1, this), line.widthPixels);
+    drawn->setAutoFillBackground(true);
+    QPalette palette = drawn->palette();
+    palette.setColor(QPalette::Window, QColor(line.red, line.green, line.blue));
+    drawn->setPalette(palette);
+  }
+
+  // Loading: the caption, the version and the title.
+  setWindowTitle(kApplicationTitle);
+  findChild<QLabel*>("lblVersion")->setText(VersionText());
+  findChild<QLabel*>("lblTitle")->setText(kApplicationTitle);
+
+  auto* ok = findChild<QPushButton*>("cmdOK");
+  ok->setDefault(true);  // Enter; Escape closes any dialog
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  setTabOrder(ok, findChild<QLabel*>("picIcon"));
+  ok->setFocus();
+
+  const QRect client = ToPixels(kAboutClientArea, this);
+  const QPoint corner = QGuiApplication::primaryScreen()->geometry().topLeft();
+  setFixedSize(client.size());
+  setGeometry(QRect(corner + QPoint(ToPixelsX(kAboutFirstPlace.left, this),
+                                    ToPixelsY(kAboutFirstPlace.top, this)),
+                    client.size()));
+}

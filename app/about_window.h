@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDialog>
+
+// The About window: modeless, owned by no window, with a fixed dialog border and no taskbar
+// button. It destroys itself when closed, and each opening loads it anew.
+class AboutWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  AboutWindow();
+};

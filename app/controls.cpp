@@ -1,0 +1,95 @@
+#include "app/controls.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <QtMath>
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+QWidget* NewWidget(const ControlSpec& spec, QWidget* container) {
+  const QString caption = Utf8(spec.caption);
+  switch (spec.kind) {
+    case ControlKind::Label: {
+      auto* label = new QLabel(caption, container);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setWordWrap(!spec.autoSize);
+      label->setProperty("autoSize", spec.autoSize);
+      return label;
+    }
+    case ControlKind::TextBox: {
+      auto* box = new QLineEdit(container);
+      box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      box->setReadOnly(spec.locked);
+      // A maximum length limits what the user types or pastes; QLineEdit would also cut what
+      // the program writes, so result boxes, which nobody types into, keep none.
+      if (spec.maxLength > 0 && !spec.locked) box->setMaxLength(spec.maxLength);
+      return box;
+    }
+    case ControlKind::CommandButton: {
+      auto* button = new QPushButton(caption, container);
+      button->setAutoDefault(false);
+      return button;
+    }
+    case ControlKind::OptionButton:
+      return new QRadioButton(caption, container);
+    case ControlKind::Frame:
+      return new QGroupBox(caption, container);
+    case ControlKind::PictureBox: {
+      // The application icon in a sunken border, sized to its picture.
+      auto* picture = new QLabel(container);
+      picture->setPixmap(QIcon(":/orvane.png").pixmap(32, 32));
+      picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      picture->setLineWidth(2);
+      picture->setFocusPolicy(Qt::TabFocus);
+      return picture;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QFont UiFont(FontSize size) {
+  QFont font;
+  font.setFamilies(
+      {"MS Sans Serif", "NanumGothic", "Noto Sans CJK KR", "Malgun Gothic", "Gulim", "Dotum"});
+  font.setPointSizeF(size == FontSize::Window ? 9.75 : 8.25);
+  font.setWeight(QFont::Normal);
+  return font;
+}
+
+int ToPixelsX(int twips, const QWidget* reference) {
+  return qRound(twips * reference->logicalDpiX() / kTwipsPerInch);
+}
+
+int ToPixelsY(int twips, const QWidget* reference) {
+  return qRound(twips * reference->logicalDpiY() / kTwipsPerInch);
+}
+
+QRect ToPixels(const Twips& place, const QWidget* reference) {
+  return QRect(ToPixelsX(place.left, reference), ToPixelsY(place.top, reference),
+               ToPixelsX(place.width, reference), ToPixelsY(place.height, reference));
+}
+
+QWidget* CreateControl(const ControlSpec& spec, QWidget* container) {
+  QWidget* widget = NewWidget(spec, container);
+  widget->setObjectName(Utf8(spec.name));
+  widget->setFont(UiFont(spec.font));
+  widget->setGeometry(ToPixels(spec.place, container));
+  if (spec.autoSize || spec.kind == ControlKind::PictureBox) widget->adjustSize();
+  if (spec.blackText) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+  }
+  return widget;
+}

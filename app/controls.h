@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include "app/layout.h"
+
+class QWidget;
+
+// MS Sans Serif at the sizes the layouts give, with Hangul families that actually have the
+// glyphs of the Korean captions in front of it.
+QFont UiFont(FontSize size);
+
+// A place in twips as pixels at the widget's logical DPI (96 dpi: 15 twips a pixel).
+QRect ToPixels(const Twips& place, const QWidget* reference);
+int ToPixelsX(int twips, const QWidget* reference);
+int ToPixelsY(int twips, const QWidget* reference);
+
+// The control of a layout row, created in its container and placed there.
+QWidget* CreateControl(const ControlSpec& spec, QWidget* container);
+
+// The control names are UTF-8 in the tables.
+inline QString Utf8(const char* text) { return QString::fromUtf8(text); }

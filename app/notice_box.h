@@ -1,0 +1,8 @@
+#pragma once
+
+#include "calc/outcome.h"
+
+class QWidget;
+
+// Shows a notice as a modal message box with one OK button ("확인") and returns once it is closed.
+void ShowNotice(QWidget* parent, const Notice& notice);

@@ -1,0 +1,344 @@
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/layout.h"
+#include "app/main_window.h"
+#include "calc/clicks.h"
+#include "tests/notice_watcher.h"
+#include "tests/offscreen_main.h"
+
+namespace {
+
+const char* const kPanelNames[] = {"현재_경험치_체마계산", "목표체마까지의경험치", "포인트",
+                                   "어빌리티", "총어빌리티"};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainWindow> window_;
+
+  template <typename T = QWidget>
+  T* Find(const char* name) {
+    T* widget = window_->findChild<T*>(QString::fromUtf8(name));
+    if (widget == nullptr) qFatal("no control %s", name);
+    return widget;
+  }
+  QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
+  void Type(const char* box, const QString& text) { Box(box)->setText(text); }
+  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  void ChooseMode(int mode) {
+    QMenu* menu = window_->menuBar()->findChild<QMenu*>("mode");
+    menu->actions().at(mode - 1)->trigger();
+  }
+  QStringList VisiblePanels() {
+    QStringList visible;
+    for (const char* name : kPanelNames) {
+      if (Find(name)->isVisibleTo(window_.get())) visible << QString::fromUtf8(name);
+    }
+    return visible;
+  }
+
+ private slots:
+  void initTestCase() { InstallOffscreenWarningFilter(); }
+  void init() {
+    window_ = std::make_unique<MainWindow>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void cleanup() { window_.reset(); }
+
+  void startsInModeOneWithEverythingEmpty() {
+    QCOMPARE(window_->windowTitle(), QString("Orvane(v1.11)"));
+    QCOMPARE(VisiblePanels(), QStringList{"현재_경험치_체마계산"});
+    QCOMPARE(Find<QLabel>("lbl_mode")->text(), QString("현재 모드 : 현재 경험치로 체/마 계산"));
+    for (QLineEdit* box : window_->findChildren<QLineEdit*>()) QVERIFY(box->text().isEmpty());
+    for (QRadioButton* option : window_->findChildren<QRadioButton*>()) {
+      QVERIFY(!option->isChecked());
+    }
+    QVERIFY(!window_->selection().selectedClass.has_value());
+    QCOMPARE(window_->selection().selectedSecondClass, 0);
+    QCOMPARE(window_->focusWidget(), Box("txt_체력"));
+    QCOMPARE(window_->centralWidget()->size(), QSize(586, 433));
+  }
+
+  void menusCarryAccessKeysAndItems() {
+    const QList<QAction*> menus = window_->menuBar()->actions();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->text(), QString("모드변경(&M)"));
+    QCOMPARE(menus[1]->text(), QString("도움말(&H)"));
+    QStringList items;
+    for (QAction* item : menus[0]->menu()->actions()) items << item->objectName();
+    QCOMPARE(items, (QStringList{"CurrentEXP_to_hpmp", "objectHpMp_to_exp", "point_cal", "ability",
+                                 "ability_x_y_exp"}));
+    QCOMPARE(menus[1]->menu()->actions().at(0)->text(), QString("만든사람"));
+    for (QAction* item : window_->findChildren<QAction*>()) QVERIFY(item->shortcut().isEmpty());
+  }
+
+  void eachModeShowsExactlyItsPanel_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("1") << 1 << "현재 모드 : 현재 경험치로 체/마 계산";
+    QTest::newRow("2") << 2 << "현재 모드 : 목표체마까지의 경험치 계산";
+    QTest::newRow("3")
+        << 3
+        << "현재 모드 : 현재 포인트에서 목표포인트까지 n개씩 끊어서 포인트 살때 드는 "
+           "경험치";
+    QTest::newRow("4") << 4 << "현재 모드 : 그 어빌때의 필요어빌리티 구하기";
+    QTest::newRow("5") << 5 << "현재 모드 : 목표어빌까지의 필요경험치";
+  }
+  void eachModeShowsExactlyItsPanel() {
+    QFETCH(int, mode);
+    QFETCH(QString, caption);
+    ChooseMode(3);
+    ChooseMode(mode);
+    QCOMPARE(VisiblePanels(), QStringList{QString::fromUtf8(kPanelNames[mode - 1])});
+    QCOMPARE(Find<QLabel>("lbl_mode")->text(), caption);
+    // The focus follows into the shown panel.
+    QVERIFY(Find(kPanelNames[mode - 1])->isAncestorOf(window_->focusWidget()));
+  }
+
+  void hiddenPanelsKeepTheirContents() {
+    Type("txt_체력", "1000");
+    Type("txt_현재경험치", "2000000");
+    Click("cmd_체력계산");
+    ChooseMode(3);
+    QTest::mouseClick(Find<QRadioButton>("opt_point_rogue"), Qt::LeftButton);
+    ChooseMode(1);
+    ChooseMode(1);  // the current mode again changes nothing
+    QCOMPARE(Box("txt_체력")->text(), QString("1000"));
+    QCOMPARE(Box("txt_나중체력")->text(), QString("1150"));
+    QCOMPARE(Find<QLabel>("Label6")->text(), QString("남은경험치(H)"));
+    ChooseMode(3);
+    QVERIFY(Find<QRadioButton>("opt_point_rogue")->isChecked());
+    QCOMPARE(Box("txt_point_hp")->text(), QString("13000"));
+  }
+
+  void boxesTakeAtMostTheirMaximum_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("pure HP") << 1 << "txt_체력" << 7;
+    QTest::newRow("experience") << 1 << "txt_현재경험치" << 10;
+    QTest::newRow("target MP") << 2 << "txt_obj_목표마력" << 7;
+    QTest::newRow("unit") << 3 << "txt_point_unit" << 4;
+    QTest::newRow("stat") << 3 << "txt_point_current_con" << 3;
+    QTest::newRow("level") << 4 << "txt_ability_ability" << 2;
+    QTest::newRow("target level") << 5 << "txt_AEXP_목표어빌" << 2;
+    QTest::newRow("A.EXP") << 5 << "txt_AEXP_AEXP" << 10;
+  }
+  void boxesTakeAtMostTheirMaximum() {
+    QFETCH(int, mode);
+    QFETCH(QString, box);
+    QFETCH(int, maximum);
+    ChooseMode(mode);
+    QLineEdit* edit = Box(box.toUtf8().constData());
+    QTest::keyClicks(edit, "123456789012");
+    QCOMPARE(edit->text(), QString("123456789012").left(maximum));
+    // Pasting is held to the same maximum.
+    edit->clear();
+    QApplication::clipboard()->setText("9876543210987");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text().size(), maximum);
+  }
+
+  void lockedBoxesRefuseTypingButKeepFocusAndCopy() {
+    QLineEdit* result = Box("txt_나중체력");
+    QVERIFY(result->isReadOnly());
+    QTest::keyClicks(result, "99");
+    QApplication::clipboard()->setText("77");
+    QTest::keyClick(result, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(result->text(), QString());
+
+    Type("txt_체력", "1000");
+    Type("txt_현재경험치", "2000000");
+    Click("cmd_체력계산");
+    result->selectAll();
+    result->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString("1150"));
+
+    // The focus order runs through the result boxes after the buttons.
+    QVERIFY(result->focusPolicy() & Qt::TabFocus);
+    Find("cmd_마력계산")->setFocus();
+    QTest::keyClick(window_.get(), Qt::Key_Tab);
+    QCOMPARE(window_->focusWidget(), result);
+  }
+
+  void focusOrderOfEachPanel() {
+    for (const PanelSpec& panel : MainPanels()) {
+      for (std::size_t i = 1; i < panel.focusOrder.size(); ++i) {
+        QWidget* from = Find(panel.focusOrder[i - 1]);
+        QWidget* next = from->nextInFocusChain();
+        // Labels and frames in between take no focus.
+        while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+        QCOMPARE(next, Find(panel.focusOrder[i]));
+      }
+    }
+    for (QLabel* label : window_->findChildren<QLabel*>())
+      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+  }
+
+  void enterAndEscapePressNoButton() {
+    int presses = 0;
+    for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+      QVERIFY(!button->isDefault());
+      connect(button, &QPushButton::clicked, [&presses] { ++presses; });
+    }
+    Type("txt_체력", "1000");
+    for (const char* box : {"txt_체력", "txt_마력", "txt_현재경험치", "txt_나중체력"}) {
+      Box(box)->setFocus();
+      QTest::keyClick(Box(box), Qt::Key_Return);
+      QTest::keyClick(Box(box), Qt::Key_Enter);
+      QTest::keyClick(Box(box), Qt::Key_Escape);
+    }
+    QCOMPARE(presses, 0);
+    QVERIFY(Box("txt_나중체력")->text().isEmpty());
+  }
+
+  void outcomeShowsNoticesInOrderBeforeItsAssignments() {
+    NoticeWatcher watcher([this] { return Box("txt_나중체력")->text(); });
+    Type("txt_마력", "keep");
+    window_->ApplyOutcome(CalcOutcome{
+        {Notice{"첫째", {}, NoticeIcon::None}, Notice{"둘째", "Error!", NoticeIcon::Critical},
+         Notice{"셋째", "Error", NoticeIcon::Information}},
+        {{"txt_나중체력", "1150"}, {"Label6", "남은경험치(M)"}}});
+    QCOMPARE(watcher.seen.size(), 3u);
+    QCOMPARE(watcher.seen[0].text, QString("첫째"));
+    QCOMPARE(watcher.seen[0].title, QString("Orvane"));
+    QCOMPARE(watcher.seen[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(watcher.seen[1].title, QString("Error!"));
+    QCOMPARE(watcher.seen[1].icon, QMessageBox::Critical);
+    QCOMPARE(watcher.seen[2].icon, QMessageBox::Information);
+    for (const SeenNotice& seen : watcher.seen) {
+      QCOMPARE(seen.buttons, QStringList{"확인"});
+      QVERIFY(seen.probe.isEmpty());  // nothing assigned while a notice is open
+    }
+    QCOMPARE(Box("txt_나중체력")->text(), QString("1150"));
+    QCOMPARE(Box("txt_마력")->text(), QString("keep"));
+    // An auto-size label fits its new caption at once.
+    auto* label = Find<QLabel>("Label6");
+    QCOMPARE(label->text(), QString("남은경험치(M)"));
+    QCOMPARE(label->size(), label->sizeHint());
+  }
+
+  void everyAssignmentNamesAControl() {
+    // The calculators write only boxes and labels of this window.
+    std::set<std::string> targets{"txt_나중체력",    "txt_나중마력",           "txt_남은경험치",
+                                  "Label6",          "txt_obj_해야할경험치",   "txt_point_exp",
+                                  "txt_ability_exp", "txt_AEXP_목표어빌경험치"};
+    for (const std::string& name : targets) {
+      QWidget* target = Find(name.c_str());
+      QVERIFY(qobject_cast<QLabel*>(target) || qobject_cast<QLineEdit*>(target));
+    }
+    for (const ::Click& click : Clicks()) {
+      QVERIFY(window_->findChild<QPushButton*>(
+          QString::fromUtf8(click.button.data(), click.button.size())));
+      for (std::string_view input : click.inputs) {
+        QVERIFY(window_->findChild<QLineEdit*>(QString::fromUtf8(input.data(), input.size())));
+      }
+    }
+  }
+
+  void modeOneClicksEndToEnd() {
+    QTest::keyClicks(Box("txt_체력"), "1000");
+    QTest::keyClicks(Box("txt_마력"), "1000");
+    QTest::keyClicks(Box("txt_현재경험치"), "2000000");
+    Click("cmd_체력계산");
+    QCOMPARE(Box("txt_나중체력")->text(), QString("1150"));
+    QCOMPARE(Box("txt_남은경험치")->text(), QString("425000"));
+    QCOMPARE(Find<QLabel>("Label6")->text(), QString("남은경험치(H)"));
+    Click("cmd_마력계산");
+    QCOMPARE(Box("txt_나중마력")->text(), QString("1075"));
+    QCOMPARE(Box("txt_나중체력")->text(), QString(""));
+    QCOMPARE(Box("txt_남은경험치")->text(), QString("462500"));
+    QCOMPARE(Find<QLabel>("Label6")->text(), QString("남은경험치(M)"));
+  }
+
+  void faultAtAClickShowsOneNoticeAndChangesNothing_data() {
+    QTest::addColumn<QString>("hp");
+    QTest::addColumn<QString>("experience");
+    QTest::newRow("too many steps") << "0"
+                                    << "1e300";
+    QTest::newRow("beyond the double range") << "1e999"
+                                             << "0";
+  }
+  void faultAtAClickShowsOneNoticeAndChangesNothing() {
+    QFETCH(QString, hp);
+    QFETCH(QString, experience);
+    Type("txt_체력", "1000");
+    Type("txt_현재경험치", "2000000");
+    Click("cmd_체력계산");
+    Type("txt_체력", hp);
+    Type("txt_현재경험치", experience);
+    NoticeWatcher watcher;
+    Click("cmd_체력계산");
+    QCOMPARE(watcher.seen.size(), 1u);
+    QCOMPARE(watcher.seen[0].text, QString("값이 너무 커서 계산할 수 없습니다"));
+    QCOMPARE(watcher.seen[0].title, QString("Orvane"));
+    QCOMPARE(watcher.seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(Box("txt_나중체력")->text(), QString("1150"));
+    QCOMPARE(Box("txt_체력")->text(), hp);
+    QCOMPARE(Box("txt_현재경험치")->text(), experience);
+  }
+
+  void controlsStandAtTheirTwipsPlaces() {
+    // At 96 dpi, 15 twips make a pixel.
+    QCOMPARE(Find("현재_경험치_체마계산")->geometry(), QRect(48, 80, 481, 313));
+    QCOMPARE(Find("어빌리티")->geometry(), QRect(40, 72, 497, 329));
+    QCOMPARE(Find("txt_체력")->geometry(), QRect(88, 40, 89, 23));
+    QCOMPARE(Find("cmd_obj_체마계산")->geometry(), QRect(288, 216, 97, 33));
+    QCOMPARE(Find("txt_point_sub_object_dex")->geometry(), QRect(64, 128, 41, 18));
+    QCOMPARE(Find("txt_point_sub_object_dex")->parentWidget(), Find("Frame_point_object"));
+    QCOMPARE(Find("Label24")->geometry(), QRect(344, 184, 97, 41));
+    QCOMPARE(Find("lbl_mode")->geometry(), QRect(24, 16, 433, 33));
+    QCOMPARE(Find("Label1")->pos(), QPoint(24, 40));
+    // Enlarging the window moves nothing.
+    window_->resize(900, 700);
+    QCOMPARE(Find("txt_체력")->geometry(), QRect(88, 40, 89, 23));
+    // The target box lies above the wider label beneath its left end.
+    QVERIFY(Find("Label9")->geometry().intersects(Find("txt_obj_목표체력")->geometry()));
+    QCOMPARE(Find("txt_obj_목표체력")->childAt(0, 0), nullptr);
+    QWidget* panel = Find("목표체마까지의경험치");
+    ChooseMode(2);
+    const QPoint overlap = Find("txt_obj_목표체력")->geometry().topLeft() + QPoint(2, 10);
+    QCOMPARE(panel->childAt(overlap), Find("txt_obj_목표체력"));
+  }
+
+  void hangulRendersInTheFontsInUse() {
+    const auto coversCaption = [](const QWidget* widget, const QString& caption) {
+      const QFontMetrics metrics(widget->font());
+      for (QChar c : caption) {
+        if (!c.isSpace() && !metrics.inFont(c)) return false;
+      }
+      return true;
+    };
+    int checked = 0;
+    for (QWidget* widget : window_->findChildren<QWidget*>()) {
+      QString caption;
+      if (auto* label = qobject_cast<QLabel*>(widget)) caption = label->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) caption = button->text();
+      if (auto* frame = qobject_cast<QGroupBox*>(widget)) caption = frame->title();
+      if (caption.isEmpty()) continue;
+      QVERIFY2(coversCaption(widget, caption), qPrintable(widget->objectName()));
+      ++checked;
+    }
+    QVERIFY(checked > 40);
+    QCOMPARE(QFontInfo(Find("Label1")->font()).pixelSize(), 13);
+    QCOMPARE(QFontInfo(Find("txt_point_unit")->font()).pixelSize(), 11);
+  }
+};
+
+ORVANE_OFFSCREEN_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

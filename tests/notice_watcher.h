@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+// What one message box showed, and what the probe read while it was open.
+struct SeenNotice {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon;
+  QStringList buttons;
+  QString probe;
+};
+
+// Answers every message box that opens while it lives: records it, then closes it with its
+// button, as a user would. The probe runs while the box is still open.
+class NoticeWatcher {
+ public:
+  explicit NoticeWatcher(std::function<QString()> probe = {}) : probe_(std::move(probe)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOpenBox(); });
+    timer_.start(5);
+  }
+
+  std::vector<SeenNotice> seen;
+
+ private:
+  void AnswerOpenBox() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box == nullptr || !box->isVisible()) continue;
+      QStringList buttons;
+      for (QAbstractButton* button : box->buttons()) buttons << button->text();
+      seen.push_back(
+          {box->windowTitle(), box->text(), box->icon(), buttons, probe_ ? probe_() : QString()});
+      box->buttons().front()->click();
+      return;
+    }
+  }
+
+  std::function<QString()> probe_;
+  QTimer timer_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QApplication>
+#include <QtTest>
+
+// The offscreen platform warns that it cannot pass size hints to a window manager it does not
+// have; that says nothing about the program, so only that warning is dropped.
+// Call it from initTestCase, once the test library has installed its own handler.
+inline QtMessageHandler& TestMessageHandler() {
+  static QtMessageHandler handler = nullptr;
+  return handler;
+}
+
+inline void QuietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context,
+                                   const QString& message) {
+  if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
+  if (TestMessageHandler()) TestMessageHandler()(type, context, message);
+}
+
+inline void InstallOffscreenWarningFilter() {
+  TestMessageHandler() = qInstallMessageHandler(QuietOffscreenWarnings);
+}
+
+// Window tests run without a display unless a platform is asked for.
+#define ORVANE_OFFSCREEN_TEST_MAIN(TestClass)             \
+  int main(int argc, char* argv[]) {                      \
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) { \
+      qputenv("QT_QPA_PLATFORM", "offscreen");            \
+    }                                                     \
+    QApplication app(argc, argv);                         \
+    TestClass test;                                       \
+    return QTest::qExec(&test, argc, argv);               \
+  }
