@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -291,6 +292,122 @@ class MainWindowTest : public QObject {
     QCOMPARE(Box("txt_나중체력")->text(), QString("1150"));
     QCOMPARE(Box("txt_체력")->text(), hp);
     QCOMPARE(Box("txt_현재경험치")->text(), experience);
+  }
+
+  void refusedTargetKeepsThePreviousResult() {
+    ChooseMode(2);
+    Type("txt_obj_순수체력", "1000");
+    Type("txt_obj_목표체력", "1120");
+    Click("cmd_obj_체력계산");
+    QCOMPARE(Box("txt_obj_해야할경험치")->text(), QString("1575000"));
+    Type("txt_obj_목표체력", "999");
+    NoticeWatcher watcher;
+    Click("cmd_obj_체력계산");
+    QCOMPARE(watcher.seen.size(), 1u);
+    QCOMPARE(watcher.seen[0].text, QString("목표체력이 현재체력보다 낮을 수는 없습니다"));
+    QCOMPARE(watcher.seen[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(Box("txt_obj_해야할경험치")->text(), QString("1575000"));
+    // A calculation without a step empties the box.
+    Type("txt_obj_목표체력", "1000");
+    Click("cmd_obj_체마계산");
+    QCOMPARE(Box("txt_obj_해야할경험치")->text(), QString(""));
+  }
+
+  void classOptionsFillTheBaseHp() {
+    ChooseMode(3);
+    Type("txt_point_hp", "99999");
+    QTest::mouseClick(Find<QRadioButton>("opt_point_wizard"), Qt::LeftButton);
+    QCOMPARE(Box("txt_point_hp")->text(), QString("12000"));
+    QCOMPARE(window_->selection().selectedClass, std::optional<int>(2));
+    // The arrow keys move the choice within the group and fill the box as well.
+    QTest::keyClick(Find("opt_point_wizard"), Qt::Key_Right);
+    QVERIFY(Find<QRadioButton>("opt_point_priest")->isChecked());
+    QCOMPARE(Box("txt_point_hp")->text(), QString("13000"));
+    QCOMPARE(window_->selection().selectedClass, std::optional<int>(3));
+    // Choosing the selected class again puts its base HP back.
+    Type("txt_point_hp", "1");
+    QTest::mouseClick(Find<QRadioButton>("opt_point_priest"), Qt::LeftButton);
+    QCOMPARE(Box("txt_point_hp")->text(), QString("13000"));
+    QVERIFY(Box("txt_point_exp")->text().isEmpty());
+  }
+
+  void failingPointCheckShowsTwoNoticesAndEmptiesTheResult() {
+    ChooseMode(3);
+    QTest::mouseClick(Find<QRadioButton>("opt_point_warrior"), Qt::LeftButton);
+    Type("txt_point_unit", "2");
+    Type("txt_point_sub_current_str", "100");
+    Type("txt_point_sub_object_str", "103");
+    Click("cmd_point_cal");
+    QCOMPARE(Box("txt_point_exp")->text(), QString("155025000"));
+
+    Type("txt_point_unit", "-1");
+    NoticeWatcher watcher([this] { return Box("txt_point_exp")->text(); });
+    Click("cmd_point_cal");
+    QCOMPARE(watcher.seen.size(), 2u);
+    QCOMPARE(watcher.seen[0].text, QString("음수는 안됩니다"));
+    QCOMPARE(watcher.seen[0].title, QString("ERROR"));
+    QCOMPARE(watcher.seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(watcher.seen[1].text, QString("다시 입력해주세요"));
+    QCOMPARE(watcher.seen[1].title, QString("Orvane"));
+    QCOMPARE(watcher.seen[1].probe, QString("155025000"));  // emptied only after the notices
+    QCOMPARE(Box("txt_point_exp")->text(), QString(""));
+    QCOMPARE(Box("txt_point_unit")->text(), QString("-1"));
+  }
+
+  void longResultsAreShownWhole() {
+    ChooseMode(3);
+    Type("txt_point_unit", "1");
+    Type("txt_point_sub_object_str", "215");
+    Type("txt_point_hp", "9999999");
+    Click("cmd_point_cal");
+    QCOMPARE(Box("txt_point_exp")->text(), QString("6450079980000"));
+    Type("txt_point_hp", "1e13");
+    Click("cmd_point_cal");
+    QCOMPARE(Box("txt_point_exp")->text(), QString("6.4500000000806E+18"));
+  }
+
+  void secondClassIsSharedWhileEachGroupShowsItsOwnChoice() {
+    ChooseMode(4);
+    QTest::mouseClick(Find<QRadioButton>("opt_ability_gradiator"), Qt::LeftButton);
+    ChooseMode(5);
+    QTest::mouseClick(Find<QRadioButton>("opt_AEXP_바드"), Qt::LeftButton);
+    ChooseMode(4);
+    QVERIFY(Find<QRadioButton>("opt_ability_gradiator")->isChecked());
+    QVERIFY(!Find<QRadioButton>("opt_ability_bard")->isChecked());
+    Type("txt_ability_ability", "1");
+    Click("cmd_ability");
+    QCOMPARE(Box("txt_ability_exp")->text(), QString("926"));  // the bard's first level
+
+    QTest::mouseClick(Find<QRadioButton>("opt_ability_archer"), Qt::LeftButton);
+    ChooseMode(5);
+    QVERIFY(Find<QRadioButton>("opt_AEXP_바드")->isChecked());
+    Type("txt_AEXP_현재어빌", "1");
+    Type("txt_AEXP_목표어빌", "2");
+    Click("cmd_AEXP_계산");
+    QCOMPARE(Box("txt_AEXP_목표어빌경험치")->text(), QString("953"));  // the archer's
+    QCOMPARE(window_->selection().selectedSecondClass, 2);
+  }
+
+  void abilityPanelsBeforeAnyChoice() {
+    ChooseMode(4);
+    Type("txt_ability_ability", "5");
+    Click("cmd_ability");
+    QCOMPARE(Box("txt_ability_exp")->text(), QString("0"));
+    ChooseMode(5);
+    Box("txt_AEXP_목표어빌경험치")->setText("old");
+    Type("txt_AEXP_현재어빌", "1");
+    Type("txt_AEXP_목표어빌", "10");
+    Click("cmd_AEXP_계산");
+    QCOMPARE(Box("txt_AEXP_목표어빌경험치")->text(), QString(""));
+    // An information notice for equal levels; the result box keeps its text.
+    Box("txt_AEXP_목표어빌경험치")->setText("old");
+    Type("txt_AEXP_목표어빌", "1");
+    NoticeWatcher watcher;
+    Click("cmd_AEXP_계산");
+    QCOMPARE(watcher.seen.size(), 1u);
+    QCOMPARE(watcher.seen[0].icon, QMessageBox::Information);
+    QCOMPARE(watcher.seen[0].title, QString("Error"));
+    QCOMPARE(Box("txt_AEXP_목표어빌경험치")->text(), QString("old"));
   }
 
   void controlsStandAtTheirTwipsPlaces() {

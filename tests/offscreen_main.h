@@ -4,7 +4,7 @@
 #include <QtTest>
 
 // The offscreen platform warns that it cannot pass size hints to a window manager it does not
-// have; that says nothing about the program, so only that warning is dropped.
+// have, nor raise a window; that says nothing about the program, so only those are dropped.
 // Call it from initTestCase, once the test library has installed its own handler.
 inline QtMessageHandler& TestMessageHandler() {
   static QtMessageHandler handler = nullptr;
@@ -13,7 +13,10 @@ inline QtMessageHandler& TestMessageHandler() {
 
 inline void QuietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context,
                                    const QString& message) {
-  if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
+  if (message.startsWith(QLatin1String("This plugin does not support propagateSizeHints")) ||
+      message.startsWith(QLatin1String("This plugin does not support raise"))) {
+    return;
+  }
   if (TestMessageHandler()) TestMessageHandler()(type, context, message);
 }
 

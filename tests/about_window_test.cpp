@@ -1,0 +1,152 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "app/main_window.h"
+#include "tests/offscreen_main.h"
+
+namespace {
+
+QList<QWidget*> OpenAboutWindows() {
+  QList<QWidget*> open;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == "frmAbout" && widget->isVisible()) open << widget;
+  }
+  return open;
+}
+
+}  // namespace
+
+class AboutWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainWindow> main_;
+
+  QWidget* OpenAbout() {
+    main_->findChild<QAction*>("maker")->trigger();
+    const QList<QWidget*> open = OpenAboutWindows();
+    return open.size() == 1 ? open.front() : nullptr;
+  }
+  static QString Text(QWidget* about, const char* label) {
+    return about->findChild<QLabel*>(label)->text();
+  }
+
+ private slots:
+  void initTestCase() { InstallOffscreenWarningFilter(); }
+  void init() {
+    main_ = std::make_unique<MainWindow>();
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+  }
+  void cleanup() {
+    for (QWidget* about : OpenAboutWindows()) about->close();
+    QTRY_VERIFY(OpenAboutWindows().isEmpty());
+    main_.reset();
+  }
+
+  void showsTitleVersionAndTexts() {
+    QWidget* about = OpenAbout();
+    QVERIFY(about);
+    QCOMPARE(about->windowTitle(), QString("Orvane"));
+    QCOMPARE(Text(about, "lblTitle"), QString("Orvane"));
+    QCOMPARE(Text(about, "lblVersion"), QString("Version 1.1.1"));
+    QCOMPARE(Text(about, "lblDescription"),
+             QString("보통 체마계산 기능, 어빌리티 필경 계산, 포인트 계산 기능이 포함되어 "
+                     "있습니다.   다음 버전에는 가이드북 추가예정"));
+    QVERIFY(Text(about, "lblDisclaimer").startsWith("이 프로그램은 누구나 무료로"));
+    QVERIFY(about->findChild<QLabel*>("lblDisclaimer")->wordWrap());
+    QVERIFY(!Text(about, "Label1").isEmpty());
+    auto* ok = about->findChild<QPushButton*>("cmdOK");
+    QCOMPARE(ok->text(), QString("확인"));
+    QVERIFY(ok->isDefault());
+    QCOMPARE(about->focusWidget(), ok);
+    QVERIFY(!about->findChild<QLabel*>("picIcon")->pixmap().isNull());
+    QCOMPARE(about->findChildren<QWidget*>("Line1").size(), 2);
+  }
+
+  void isAFixedToolWindowOfItsOwn() {
+    QWidget* about = OpenAbout();
+    QVERIFY(about);
+    QCOMPARE(about->parentWidget(), nullptr);
+    QCOMPARE(about->windowType(), Qt::Tool);  // no taskbar button
+    QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(about->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!about->isModal());
+    QCOMPARE(about->minimumSize(), QSize(382, 237));
+    QCOMPARE(about->maximumSize(), QSize(382, 237));
+    QCOMPARE(about->geometry().topLeft(), QPoint(156, 129));
+    // The main window stays usable beside it.
+    main_->findChild<QLineEdit*>("txt_체력")->setText("0");
+    QTest::mouseClick(main_->findChild<QPushButton*>("cmd_체력계산"), Qt::LeftButton);
+    QCOMPARE(main_->findChild<QLineEdit*>("txt_나중체력")->text(), QString("50"));
+    QCOMPARE(OpenAboutWindows().size(), 1);
+  }
+
+  void opensOnlyOnce() {
+    QWidget* first = OpenAbout();
+    QVERIFY(first);
+    QPointer<QWidget> watched(first);
+    QCOMPARE(OpenAbout(), first);
+    QCOMPARE(OpenAboutWindows().size(), 1);
+    QVERIFY(watched);
+  }
+
+  void closesAndReopensAnew_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("enter") << 0;
+    QTest::newRow("escape") << 1;
+    QTest::newRow("확인") << 2;
+    QTest::newRow("close button") << 3;
+  }
+  void closesAndReopensAnew() {
+    QFETCH(int, way);
+    QWidget* about = OpenAbout();
+    QVERIFY(about);
+    QPointer<QWidget> watched(about);
+    switch (way) {
+      case 0:
+        QTest::keyClick(about, Qt::Key_Return);
+        break;
+      case 1:
+        QTest::keyClick(about, Qt::Key_Escape);
+        break;
+      case 2:
+        QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        break;
+      default:
+        about->close();
+    }
+    QTRY_VERIFY(watched.isNull());  // closed and destroyed
+    QVERIFY(OpenAboutWindows().isEmpty());
+    QWidget* again = OpenAbout();
+    QVERIFY(again);
+    QCOMPARE(Text(again, "lblVersion"), QString("Version 1.1.1"));
+    QCOMPARE(again->windowTitle(), QString("Orvane"));
+  }
+
+  // Last: it ends the program's event loop.
+  void programLivesUntilTheAboutWindowCloses() {
+    QWidget* about = OpenAbout();
+    QVERIFY(about);
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    bool aliveWithAboutOpen = false;
+    QTimer::singleShot(0, main_.get(), &QWidget::close);
+    QTimer::singleShot(100, about, [&] {
+      aliveWithAboutOpen = lastClosed.isEmpty() && about->isVisible() && !main_->isVisible();
+      about->close();
+    });
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });  // a guard
+    QCOMPARE(QApplication::exec(), 0);  // ended by the last window closing
+    QVERIFY(aliveWithAboutOpen);
+    QCOMPARE(lastClosed.count(), 1);
+  }
+};
+
+ORVANE_OFFSCREEN_TEST_MAIN(AboutWindowTest)
+#include "about_window_test.moc"
