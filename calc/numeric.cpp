@@ -136,7 +136,8 @@ Checked<std::pair<std::int64_t, std::int64_t>> Divide(double dividend, double di
   constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
   const double a = RoundHalfEven(dividend);
   const double b = RoundHalfEven(divisor);
-  if (a < kLowest || a > kHighest || b < kLowest || b > kHighest) return Fault::Overflow;
+  // Written so that a not-a-number, which no reading produces, fails too instead of converting.
+  if (!(a >= kLowest && a <= kHighest && b >= kLowest && b <= kHighest)) return Fault::Overflow;
   if (b == 0) return Fault::DivisionByZero;
   const auto wholeA = static_cast<std::int64_t>(a);
   const auto wholeB = static_cast<std::int64_t>(b);

@@ -410,6 +410,67 @@ class MainWindowTest : public QObject {
     QCOMPARE(Box("txt_AEXP_목표어빌경험치")->text(), QString("old"));
   }
 
+  void badInputGivesAResultOrANoticeAndKeepsEveryText() {
+    const QStringList texts{"",
+                            "   ",
+                            "abc",
+                            "1,500",
+                            "3.5.1",
+                            "-",
+                            ".",
+                            "+",
+                            "e5",
+                            "1e",
+                            "1e999",
+                            "-1e999",
+                            "&H",
+                            "&HFFFFFFFFFFFFFFFFFFFF",
+                            "&O777777777777777777777",
+                            "9e99",
+                            "0.5",
+                            "0.4",
+                            "-0.5",
+                            "255.5",
+                            "256",
+                            "-1",
+                            "순수체력",
+                            "ＡＢＣ１２３",
+                            "😀 12",
+                            "123456789012345678901234567890"};
+    QTest::mouseClick(Find<QRadioButton>("opt_point_monk"), Qt::LeftButton);
+    QTest::mouseClick(Find<QRadioButton>("opt_ability_bard"), Qt::LeftButton);
+    for (const QString& text : texts) {
+      for (const ::Click& click : Clicks()) {
+        QWidget* button = Find(std::string(click.button).c_str());
+        for (const PanelSpec& panel : MainPanels()) {
+          if (Find(panel.name)->isAncestorOf(button)) ChooseMode(panel.mode);
+        }
+        // Pasted as a user would, so the box's maximum applies.
+        QApplication::clipboard()->setText(text);
+        for (std::string_view input : click.inputs) {
+          QLineEdit* box = Box(std::string(input).c_str());
+          box->clear();
+          QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        }
+        QHash<QLineEdit*, QString> before;
+        for (QLineEdit* box : window_->findChildren<QLineEdit*>()) {
+          if (!box->isReadOnly()) before.insert(box, box->text());
+        }
+        NoticeWatcher watcher;
+        QTest::mouseClick(qobject_cast<QPushButton*>(button), Qt::LeftButton);
+        const QString where = text + " / " + button->objectName();
+        QVERIFY2(watcher.seen.size() <= 2, qPrintable(where));
+        for (auto kept = before.cbegin(); kept != before.cend(); ++kept) {
+          QVERIFY2(kept.key()->text() == kept.value(), qPrintable(where));
+        }
+        for (QLineEdit* box : window_->findChildren<QLineEdit*>()) {
+          const QString shown = box->text().toLower();
+          QVERIFY2(!shown.contains("inf") && !shown.contains("nan"), qPrintable(where));
+        }
+      }
+    }
+  }
+
   void controlsStandAtTheirTwipsPlaces() {
     // At 96 dpi, 15 twips make a pixel.
     QCOMPARE(Find("현재_경험치_체마계산")->geometry(), QRect(48, 80, 481, 313));

@@ -198,6 +198,9 @@ TEST(IntDivision, FaultsAreValues) {
       {1, 3e9, Fault::Overflow},
       {3e9, 0, Fault::Overflow},  // the operands' range is checked before the divisor
       {-2147483648.0, -1, Fault::Overflow},
+      {std::numeric_limits<double>::infinity(), 1, Fault::Overflow},
+      {std::numeric_limits<double>::quiet_NaN(), 1, Fault::Overflow},
+      {1, std::numeric_limits<double>::quiet_NaN(), Fault::Overflow},
   };
   for (const auto& c : cases) {
     const auto q = IntQuotient(c.dividend, c.divisor);

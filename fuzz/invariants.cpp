@@ -1,0 +1,142 @@
+#include "fuzz/invariants.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <system_error>
+
+#include "app/layout.h"
+#include "calc/numeric.h"
+
+namespace {
+
+constexpr const char* kLargest = "1.79769313486232E+308";
+
+const std::set<std::string>& MainWindowControls() {
+  static const std::set<std::string> names = [] {
+    std::set<std::string> all{"lbl_mode"};
+    for (const PanelSpec& panel : MainPanels()) {
+      for (const ControlSpec& control : panel.controls) all.insert(control.name);
+    }
+    return all;
+  }();
+  return names;
+}
+
+int SignificantDigits(std::string_view text) {
+  const std::size_t exponent = text.find('E');
+  if (exponent != std::string_view::npos) text = text.substr(0, exponent);
+  int digits = 0;
+  bool leading = true;
+  for (char c : text) {
+    if (c < '0' || c > '9') continue;
+    if (leading && c == '0') continue;
+    leading = false;
+    ++digits;
+  }
+  return digits;
+}
+
+void Expect(bool holds, std::string_view what, std::string_view detail) {
+  if (!holds) Broken(what, detail);
+}
+
+void CheckNotices(const CalcOutcome& outcome) {
+  for (const Notice& notice : outcome.notices) {
+    Expect(!notice.text.empty(), "a notice has a text", "");
+    CheckShownText(notice.text);
+  }
+}
+
+void ExpectShape(const CalcOutcome& outcome, std::size_t notices, std::size_t assignments,
+                 std::string_view button) {
+  if (outcome.notices.size() != notices || outcome.assignments.size() != assignments) {
+    Broken("the outcome's shape", button);
+  }
+}
+
+bool IsFaultOutcome(const Checked<CalcOutcome>& result) { return !result.ok(); }
+
+}  // namespace
+
+void Broken(std::string_view what, std::string_view detail) {
+  std::fprintf(stderr, "broken: %.*s [%.*s]\n", static_cast<int>(what.size()), what.data(),
+               static_cast<int>(detail.size()), detail.data());
+  std::abort();
+}
+
+void CheckShownText(std::string_view text) {
+  for (std::string_view bad : {"inf", "INF", "Inf", "nan", "NAN", "NaN"}) {
+    Expect(text.find(bad) == std::string_view::npos, "no infinity or NaN is shown", text);
+  }
+}
+
+void CheckResultText(std::string_view text) {
+  CheckShownText(text);
+  if (text.empty()) return;
+  Expect(SignificantDigits(text) <= 15, "at most 15 significant digits", text);
+  // The one rounding that leaves the double range: values within 5e292 of the largest double.
+  if (text == kLargest || text == "-" + std::string(kLargest)) return;
+  const Checked<double> read = ReadNumber(text);
+  Expect(read.ok(), "a result reads back", text);
+  Expect(NumberText(read.value()) == text, "a result reads back to itself", text);
+}
+
+void CheckNumberText(double value) {
+  if (!std::isfinite(value)) return;
+  const std::string text = NumberText(value);
+  CheckResultText(text);
+  // The value rounded to 15 significant digits, by the standard library.
+  char buffer[40];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
+  double rounded = 0;
+  if (std::from_chars(buffer, end, rounded).ec == std::errc::result_out_of_range) {
+    Expect(text.ends_with(kLargest), "only the largest values round out of range", text);
+    return;
+  }
+  const Checked<double> read = ReadNumber(text);
+  Expect(read.ok() && read.value() == rounded, "NumberText reads back rounded to 15 digits", text);
+}
+
+void CheckClickOutcome(const Click& click, const Checked<CalcOutcome>& result) {
+  const CalcOutcome outcome = ShownOutcome(result);
+  CheckNotices(outcome);
+  for (const Assignment& assignment : outcome.assignments) {
+    Expect(MainWindowControls().count(assignment.control) == 1,
+           "an assignment names a control of the main window", assignment.control);
+    if (assignment.control == "Label6") {
+      CheckShownText(assignment.text);
+    } else {
+      CheckResultText(assignment.text);
+    }
+  }
+  const std::string_view button = click.button;
+  if (IsFaultOutcome(result)) {
+    ExpectShape(outcome, 1, 0, button);
+    return;
+  }
+  if (button == "cmd_체력계산" || button == "cmd_마력계산") {
+    ExpectShape(outcome, 0, 4, button);
+    Expect(outcome.assignments[3].control == "Label6", "mode 1 renames Label6", button);
+  } else if (button == "cmd_point_cal") {
+    // A result, or a refusal: its notice, the follow-up notice and the emptied result.
+    if (outcome.notices.empty()) {
+      ExpectShape(outcome, 0, 1, button);
+    } else {
+      ExpectShape(outcome, 2, 1, button);
+      Expect(outcome.notices[1].text == "다시 입력해주세요", "the follow-up notice", button);
+      Expect(outcome.assignments[0].text.empty(), "a refusal empties the result", button);
+    }
+    Expect(outcome.assignments[0].control == "txt_point_exp", "mode 3 writes its result box",
+           button);
+  } else if (button == "cmd_ability") {
+    ExpectShape(outcome, 0, 1, button);
+  } else {
+    // Modes 2 and 5: exactly one notice or exactly one assignment.
+    Expect(outcome.notices.size() + outcome.assignments.size() == 1, "one notice or one result",
+           button);
+  }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc/clicks.h"
+#include "calc/outcome.h"
+
+// Checks shared by the fuzz targets; each aborts with a message when its promise is broken.
+
+// Stops the run with the broken promise.
+[[noreturn]] void Broken(std::string_view what, std::string_view detail);
+
+// No text the program shows may spell an infinity or a not-a-number.
+void CheckShownText(std::string_view text);
+
+// A result text is empty, or a Number written with at most 15 significant digits that
+// reads back to itself.
+void CheckResultText(std::string_view text);
+
+// NumberText of a finite double: at most 15 significant digits, reading back as the value
+// rounded to 15 digits.
+void CheckNumberText(double value);
+
+// The outcome of one click has the shape its calculator promises and names only controls of
+// the main window.
+void CheckClickOutcome(const Click& click, const Checked<CalcOutcome>& result);
