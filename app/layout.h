@@ -28,6 +28,7 @@ struct ControlSpec {
   bool autoSize = false;            // a label that fits itself to its caption on one line
   FontSize font = FontSize::Window;
   bool blackText = false;
+  const char* labelFor = nullptr;  // the box a label names, which screen readers announce by it
 };
 
 struct PanelSpec {

@@ -80,6 +80,10 @@ void MainWindow::BuildPanels() {
       QWidget* container = control.container ? Control(control.container) : panel;
       controls_.insert(Utf8(control.name), CreateControl(control, container));
     }
+    for (const ControlSpec& control : spec.controls) {
+      if (control.labelFor)
+        qobject_cast<QLabel*>(Control(control.name))->setBuddy(Control(control.labelFor));
+    }
     for (std::size_t i = 1; i < spec.focusOrder.size(); ++i) {
       setTabOrder(Control(spec.focusOrder[i - 1]), Control(spec.focusOrder[i]));
     }

@@ -13,9 +13,9 @@ constexpr ControlSpec kControls[] = {
     {.kind = OptionButton, .name = "opt_ability_summoner", .caption = "소환사", .place = {2520, 1080, 1095, 255}},
     {.kind = OptionButton, .name = "opt_ability_bard", .caption = "바드", .place = {3720, 1080, 1215, 240}},
     {.kind = OptionButton, .name = "opt_ability_druid", .caption = "수인", .place = {4680, 1080, 1215, 255}},
-    {.kind = Label, .name = "Label26", .caption = "필경을 알고 싶은 어빌리티를 입력하세요", .place = {480, 1680, 3750, 240}, .autoSize = true},
+    {.kind = Label, .name = "Label26", .caption = "필경을 알고 싶은 어빌리티를 입력하세요", .place = {480, 1680, 3750, 240}, .autoSize = true, .labelFor = "txt_ability_ability"},
     {.kind = TextBox, .name = "txt_ability_ability", .place = {4440, 1680, 615, 255}, .maxLength = 2, .font = FontSize::Small},
-    {.kind = Label, .name = "lbl_ability_label", .caption = "어빌필요경험치 : ", .place = {1440, 2280, 2055, 255}},
+    {.kind = Label, .name = "lbl_ability_label", .caption = "어빌필요경험치 : ", .place = {1440, 2280, 2055, 255}, .labelFor = "txt_ability_exp"},
     {.kind = TextBox, .name = "txt_ability_exp", .place = {3120, 2280, 1695, 270}, .locked = true, .font = FontSize::Small},
     {.kind = CommandButton, .name = "cmd_ability", .caption = "계산", .place = {2880, 3480, 1215, 375}},
 };

@@ -7,16 +7,16 @@ using enum ControlKind;
 
 // clang-format off
 constexpr ControlSpec kControls[] = {
-    {.kind = Label, .name = "Label7", .caption = "순수체력", .place = {360, 600, 975, 255}},
+    {.kind = Label, .name = "Label7", .caption = "순수체력", .place = {360, 600, 975, 255}, .labelFor = "txt_obj_순수체력"},
     {.kind = TextBox, .name = "txt_obj_순수체력", .place = {1560, 600, 1215, 360}, .maxLength = 7},
-    {.kind = Label, .name = "Label8", .caption = "순수마력", .place = {360, 1200, 975, 255}},
+    {.kind = Label, .name = "Label8", .caption = "순수마력", .place = {360, 1200, 975, 255}, .labelFor = "txt_obj_순수마력"},
     {.kind = TextBox, .name = "txt_obj_순수마력", .place = {1560, 1200, 1215, 360}, .maxLength = 7},
-    {.kind = Label, .name = "Label9", .caption = "목표체력", .place = {3480, 600, 1215, 255}},
-    {.kind = Label, .name = "Label10", .caption = "목표마력", .place = {3480, 1200, 855, 255}},
+    {.kind = Label, .name = "Label9", .caption = "목표체력", .place = {3480, 600, 1215, 255}, .labelFor = "txt_obj_목표체력"},
+    {.kind = Label, .name = "Label10", .caption = "목표마력", .place = {3480, 1200, 855, 255}, .labelFor = "txt_obj_목표마력"},
     // Created after Label9, so the box lies above the label's right end.
     {.kind = TextBox, .name = "txt_obj_목표체력", .place = {4560, 600, 1215, 360}, .maxLength = 7},
     {.kind = TextBox, .name = "txt_obj_목표마력", .place = {4560, 1200, 1215, 360}, .maxLength = 7},
-    {.kind = Label, .name = "Label11", .caption = "해야 하는 경험치의 양 : ", .place = {600, 2160, 2160, 240}, .autoSize = true},
+    {.kind = Label, .name = "Label11", .caption = "해야 하는 경험치의 양 : ", .place = {600, 2160, 2160, 240}, .autoSize = true, .labelFor = "txt_obj_해야할경험치"},
     {.kind = TextBox, .name = "txt_obj_해야할경험치", .place = {3720, 2160, 2055, 360}, .locked = true},
     {.kind = CommandButton, .name = "cmd_obj_체력계산", .caption = "체력계산", .place = {720, 3240, 1215, 495}},
     {.kind = CommandButton, .name = "cmd_obj_마력계산", .caption = "마력계산", .place = {2520, 3240, 1335, 495}},

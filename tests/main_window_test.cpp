@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -6,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -471,6 +473,36 @@ class MainWindowTest : public QObject {
     }
   }
 
+  void screenReadersReadEveryControlByItsCaption() {
+    const auto name = [this](const char* control) {
+      return QAccessible::queryAccessibleInterface(Find(control))->text(QAccessible::Name);
+    };
+    QCOMPARE(name("txt_체력"), QString("순수체력"));
+    QCOMPARE(name("txt_나중체력"), QString("결과체력"));
+    QCOMPARE(name("txt_obj_해야할경험치"), QString("해야 하는 경험치의 양 : "));
+    QCOMPARE(name("txt_point_current_con"), QString("Con"));
+    QCOMPARE(name("txt_AEXP_목표어빌경험치"), QString("목표어빌까지의 경험치 : "));
+    QCOMPARE(name("opt_point_warrior"), QString("전사"));
+    QCOMPARE(name("cmd_obj_체마계산"), QString("체/마 계산"));
+    // The name follows a label whose caption a calculation changes.
+    QCOMPARE(name("txt_남은경험치"), QString("남은 경험치"));
+    Click("cmd_마력계산");
+    QCOMPARE(name("txt_남은경험치"), QString("남은경험치(M)"));
+    for (QWidget* widget : window_->centralWidget()->findChildren<QWidget*>()) {
+      if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget)) {
+        QVERIFY2(!QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty(),
+                 qPrintable(widget->objectName()));
+      }
+    }
+    // A notice's text is there for a screen reader too.
+    NoticeWatcher watcher;
+    window_->ApplyOutcome(
+        CalcOutcome{{Notice{"음수는 안됩니다", "ERROR", NoticeIcon::Critical}}, {}});
+    QCOMPARE(watcher.seen.size(), 1u);
+    QVERIFY2(watcher.seen[0].accessibleTexts.contains("음수는 안됩니다"),
+             qPrintable(watcher.seen[0].accessibleTexts.join('|')));
+  }
+
   void controlsStandAtTheirTwipsPlaces() {
     // At 96 dpi, 15 twips make a pixel.
     QCOMPARE(Find("현재_경험치_체마계산")->geometry(), QRect(48, 80, 481, 313));
@@ -492,6 +524,52 @@ class MainWindowTest : public QObject {
     ChooseMode(2);
     const QPoint overlap = Find("txt_obj_목표체력")->geometry().topLeft() + QPoint(2, 10);
     QCOMPARE(panel->childAt(overlap), Find("txt_obj_목표체력"));
+  }
+
+  void captionsFitTheirControls() {
+    for (int mode = 1; mode <= 5; ++mode) {
+      ChooseMode(mode);
+      QWidget* panel = Find(kPanelNames[mode - 1]);
+      for (QWidget* widget : panel->findChildren<QWidget*>()) {
+        const QFontMetrics metrics(widget->font());
+        const QString name = widget->objectName();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+          if (label->wordWrap()) {
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(name));
+          } else {
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
+          }
+        } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+          // The room beside the indicator holds the whole caption.
+          QStyleOptionButton style;
+          style.initFrom(option);
+          style.text = option->text();
+          const QRect room =
+              option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+          QVERIFY2(metrics.horizontalAdvance(option->text()) <= room.width(), qPrintable(name));
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+          QVERIFY2(metrics.horizontalAdvance(button->text()) + 8 <= button->width(),
+                   qPrintable(name));
+          QVERIFY2(metrics.height() + 4 <= button->height(), qPrintable(name));
+        } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+          QVERIFY2(metrics.horizontalAdvance(frame->title()) + 16 <= frame->width(),
+                   qPrintable(name));
+        }
+      }
+    }
+    QVERIFY(Find<QLabel>("lbl_mode")->heightForWidth(433) <= 33);  // the longest mode caption
+  }
+
+  void keepsItsTwipsPlacesAtAnyScale() {
+    // Under QT_SCALE_FACTOR=2 the layout stays in device-independent pixels: twice the
+    // device pixels, the same twips.
+    const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                            : 1.0;
+    QCOMPARE(window_->devicePixelRatioF(), scale);
+    QCOMPARE(Find("txt_체력")->geometry(), QRect(88, 40, 89, 23));
+    QCOMPARE(Find("txt_체력")->grab().size(), QSize(89, 23) * scale);
+    QCOMPARE(window_->centralWidget()->grab().size(), QSize(586, 433) * scale);
   }
 
   void hangulRendersInTheFontsInUse() {

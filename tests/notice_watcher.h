@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +15,7 @@ struct SeenNotice {
   QMessageBox::Icon icon;
   QStringList buttons;
   QString probe;
+  QStringList accessibleTexts;  // what a screen reader can read from the box and its children
 };
 
 // Answers every message box that opens while it lives: records it, then closes it with its
@@ -34,11 +36,22 @@ class NoticeWatcher {
       if (box == nullptr || !box->isVisible()) continue;
       QStringList buttons;
       for (QAbstractButton* button : box->buttons()) buttons << button->text();
-      seen.push_back(
-          {box->windowTitle(), box->text(), box->icon(), buttons, probe_ ? probe_() : QString()});
+      seen.push_back({box->windowTitle(), box->text(), box->icon(), buttons,
+                      probe_ ? probe_() : QString(), AccessibleTexts(box)});
       box->buttons().front()->click();
       return;
     }
+  }
+
+  static QStringList AccessibleTexts(QWidget* box) {
+    QStringList texts;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(box);
+    if (window == nullptr) return texts;
+    texts << window->text(QAccessible::Name) << window->text(QAccessible::Description);
+    for (int i = 0; i < window->childCount(); ++i) {
+      texts << window->child(i)->text(QAccessible::Name);
+    }
+    return texts;
   }
 
   std::function<QString()> probe_;
