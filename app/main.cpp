@@ -6,6 +6,8 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setWindowIcon(QIcon(":/orvane.png"));
+  // Ties the windows to the installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName("org.orvane.Orvane");
   MainWindow window;
   window.show();
   return QApplication::exec();

@@ -19,3 +19,8 @@ install_missing() {
 
 # What building and running the program needs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-nanum)
+
+# What the tests need besides: GoogleTest and Google Benchmark, clang's libFuzzer and
+# sanitizers, the package checks, and a real X11 display with a window manager to drive.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev dpkg-dev
+               desktop-file-utils appstream xvfb x11-utils xdotool openbox wmctrl imagemagick)

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the .deb, unpacks it into a scratch root and checks that the desktop finds everything
+# where it looks, valid: the program, its desktop entry, its icons and its AppStream metadata.
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" > /dev/null
+deb=$(ls "$scratch"/out/orvane_*.deb)
+dpkg -x "$deb" "$scratch/root"
+root=$scratch/root/usr
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in "fonts-nanum | fonts-noto-cjk" libqt6widgets6 libqt6gui6 libqt6core6; do
+  [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+[[ $(dpkg-deb -f "$deb" Version) == 1.1.1 ]] || fail "version $(dpkg-deb -f "$deb" Version)"
+
+[ -x "$root/bin/orvane" ] || fail "no executable usr/bin/orvane"
+desktop=$root/share/applications/org.orvane.Orvane.desktop
+metainfo=$root/share/metainfo/org.orvane.Orvane.metainfo.xml
+png=$root/share/icons/hicolor/32x32/apps/org.orvane.Orvane.png
+svg=$root/share/icons/hicolor/scalable/apps/org.orvane.Orvane.svg
+for file in "$desktop" "$metainfo" "$png" "$svg"; do
+  [ -f "$file" ] || fail "missing ${file#"$scratch/root/"}"
+done
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$metainfo" > "$scratch/appstream.log" ||
+  { cat "$scratch/appstream.log"; fail "appstreamcli validate"; }
+grep -q '^Icon=org.orvane.Orvane$' "$desktop" || fail "the desktop entry names another icon"
+grep -q '^Exec=orvane$' "$desktop" || fail "the desktop entry starts another program"
+grep -q 'release version="1.1.1"' "$metainfo" || fail "the metadata carries another version"
+# The PNG header holds the picture's width and height at bytes 16..23.
+[[ $(od -An -tx1 -j16 -N8 "$png" | tr -d ' \n') == 0000002000000020 ]] || fail "icon is not 32 x 32"
+
+if ((failures)); then
+  echo "$failures failed"
+  exit 1
+fi
+echo "package: every file in place"
