@@ -31,6 +31,7 @@ AboutWindow::AboutWindow()
   // has been closed.
   setAttribute(Qt::WA_QuitOnClose, true);
   setWindowIcon(QIcon(":/orvane.png"));
+  setFont(UiFont(FontSize::Window));
 
   for (const ControlSpec& spec : AboutControls()) CreateControl(spec, this);
   for (const LineSpec& line : AboutLines()) {

@@ -83,7 +83,8 @@ QRect ToPixels(const Twips& place, const QWidget* reference) {
 QWidget* CreateControl(const ControlSpec& spec, QWidget* container) {
   QWidget* widget = NewWidget(spec, container);
   widget->setObjectName(Utf8(spec.name));
-  widget->setFont(UiFont(spec.font));
+  // The window font reaches every control through its parents; only the smaller one is set.
+  if (spec.font != FontSize::Window) widget->setFont(UiFont(spec.font));
   widget->setGeometry(ToPixels(spec.place, container));
   if (spec.autoSize || spec.kind == ControlKind::PictureBox) widget->adjustSize();
   if (spec.blackText) {

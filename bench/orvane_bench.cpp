@@ -1,9 +1,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <string>
 #include <vector>
 
+#include "app/layout.h"
 #include "app/main_window.h"
 #include "calc/clicks.h"
 
@@ -45,6 +54,81 @@ void MainWindowConstruction(benchmark::State& state) {
   }
 }
 BENCHMARK(MainWindowConstruction)->Unit(benchmark::kMillisecond);
+
+// Start-up: building and first showing the main window, beside a bare window with the same
+// menu bar, to see what the program's own work adds to creating its widgets.
+void MainWindowFirstShow(benchmark::State& state) {
+  for (auto _ : state) {
+    MainWindow window;
+    window.show();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(MainWindowFirstShow)->Unit(benchmark::kMillisecond);
+
+void BareWindowFirstShow(benchmark::State& state) {
+  for (auto _ : state) {
+    QMainWindow window;
+    QMenu* mode = window.menuBar()->addMenu(QStringLiteral("모드변경(&M)"));
+    for (const ModeItemSpec& item : ModeMenuItems()) mode->addAction(QString::fromUtf8(item.caption));
+    window.menuBar()->addMenu(QStringLiteral("도움말(&H)"))->addAction(QStringLiteral("만든사람"));
+    window.setCentralWidget(new QWidget);
+    window.resize(586, 453);
+    window.show();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BareWindowFirstShow)->Unit(benchmark::kMillisecond);
+
+// The bare window plus the same widgets (kinds, parents, captions, places), made directly: what
+// creating the widgets costs by itself, without the program's own work around it.
+QWidget* PlainWidget(const ControlSpec& spec, QWidget* parent) {
+  const QString caption = QString::fromUtf8(spec.caption);
+  switch (spec.kind) {
+    case ControlKind::Label:
+      return new QLabel(caption, parent);
+    case ControlKind::TextBox:
+      return new QLineEdit(parent);
+    case ControlKind::CommandButton:
+      return new QPushButton(caption, parent);
+    case ControlKind::OptionButton:
+      return new QRadioButton(caption, parent);
+    default:
+      return new QGroupBox(caption, parent);
+  }
+}
+
+void SameWidgetsFirstShow(benchmark::State& state) {
+  for (auto _ : state) {
+    QMainWindow window;
+    QMenu* mode = window.menuBar()->addMenu(QStringLiteral("모드변경(&M)"));
+    for (const ModeItemSpec& item : ModeMenuItems()) mode->addAction(QString::fromUtf8(item.caption));
+    window.menuBar()->addMenu(QStringLiteral("도움말(&H)"))->addAction(QStringLiteral("만든사람"));
+    auto* client = new QWidget;
+    window.setCentralWidget(client);
+    new QLabel(QStringLiteral("현재 모드 : 현재 경험치로 체/마 계산"), client);
+    bool first = true;
+    for (const PanelSpec& panel : MainPanels()) {
+      auto* frame = new QGroupBox(client);
+      frame->setGeometry(panel.place.left / 15, panel.place.top / 15, panel.place.width / 15,
+                         panel.place.height / 15);
+      QHash<QString, QWidget*> frames;
+      for (const ControlSpec& spec : panel.controls) {
+        QWidget* parent = spec.container ? frames.value(spec.container) : frame;
+        QWidget* widget = PlainWidget(spec, parent);
+        widget->setGeometry(spec.place.left / 15, spec.place.top / 15, spec.place.width / 15,
+                            spec.place.height / 15);
+        if (spec.kind == ControlKind::Frame) frames.insert(spec.name, widget);
+      }
+      frame->setVisible(first);
+      first = false;
+    }
+    window.resize(586, 453);
+    window.show();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(SameWidgetsFirstShow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
