@@ -30,7 +30,7 @@ AboutWindow::AboutWindow()
   // Tool windows do not keep a program alive by default; this one must, after the main window
   // has been closed.
   setAttribute(Qt::WA_QuitOnClose, true);
-  setWindowIcon(QIcon(":/orvane.png"));
+  setWindowIcon(AppIcon());
   setFont(UiFont(FontSize::Window));
 
   for (const ControlSpec& spec : AboutControls()) CreateControl(spec, this);

@@ -46,7 +46,7 @@ QWidget* NewWidget(const ControlSpec& spec, QWidget* container) {
     case ControlKind::PictureBox: {
       // The application icon in a sunken border, sized to its picture.
       auto* picture = new QLabel(container);
-      picture->setPixmap(QIcon(":/orvane.png").pixmap(32, 32));
+      picture->setPixmap(AppIcon().pixmap(32, 32));
       picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       picture->setLineWidth(2);
       picture->setFocusPolicy(Qt::TabFocus);
@@ -57,6 +57,8 @@ QWidget* NewWidget(const ControlSpec& spec, QWidget* container) {
 }
 
 }  // namespace
+
+QIcon AppIcon() { return QIcon(QStringLiteral(":/orvane.png")); }
 
 QFont UiFont(FontSize size) {
   QFont font;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 #include <QString>
 
@@ -11,6 +12,9 @@ class QWidget;
 // MS Sans Serif at the sizes the layouts give, with Hangul families that actually have the
 // glyphs of the Korean captions in front of it.
 QFont UiFont(FontSize size);
+
+// The application icon: both windows, the About picture and the program file use it.
+QIcon AppIcon();
 
 // A place in twips as pixels at the widget's logical DPI (96 dpi: 15 twips a pixel).
 QRect ToPixels(const Twips& place, const QWidget* reference);

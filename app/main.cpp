@@ -1,11 +1,12 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/controls.h"
 #include "app/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setWindowIcon(QIcon(":/orvane.png"));
+  QApplication::setWindowIcon(AppIcon());
   // Ties the windows to the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName("org.orvane.Orvane");
   MainWindow window;

@@ -34,7 +34,7 @@ QString Name(std::string_view name) {
 MainWindow::MainWindow() {
   setObjectName("main");
   setWindowTitle("Orvane(v1.11)");
-  setWindowIcon(QIcon(":/orvane.png"));
+  setWindowIcon(AppIcon());
   setFont(UiFont(FontSize::Window));
 
   auto* client = new QWidget(this);

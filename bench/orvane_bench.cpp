@@ -5,10 +5,10 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <string>
 #include <vector>
 
@@ -66,12 +66,17 @@ void MainWindowFirstShow(benchmark::State& state) {
 }
 BENCHMARK(MainWindowFirstShow)->Unit(benchmark::kMillisecond);
 
+// The main window's menu bar, on a window of no program.
+void AddMenus(QMainWindow& window) {
+  QMenu* mode = window.menuBar()->addMenu(QStringLiteral("모드변경(&M)"));
+  for (const ModeItemSpec& item : ModeMenuItems()) mode->addAction(QString::fromUtf8(item.caption));
+  window.menuBar()->addMenu(QStringLiteral("도움말(&H)"))->addAction(QStringLiteral("만든사람"));
+}
+
 void BareWindowFirstShow(benchmark::State& state) {
   for (auto _ : state) {
     QMainWindow window;
-    QMenu* mode = window.menuBar()->addMenu(QStringLiteral("모드변경(&M)"));
-    for (const ModeItemSpec& item : ModeMenuItems()) mode->addAction(QString::fromUtf8(item.caption));
-    window.menuBar()->addMenu(QStringLiteral("도움말(&H)"))->addAction(QStringLiteral("만든사람"));
+    AddMenus(window);
     window.setCentralWidget(new QWidget);
     window.resize(586, 453);
     window.show();
@@ -101,9 +106,7 @@ QWidget* PlainWidget(const ControlSpec& spec, QWidget* parent) {
 void SameWidgetsFirstShow(benchmark::State& state) {
   for (auto _ : state) {
     QMainWindow window;
-    QMenu* mode = window.menuBar()->addMenu(QStringLiteral("모드변경(&M)"));
-    for (const ModeItemSpec& item : ModeMenuItems()) mode->addAction(QString::fromUtf8(item.caption));
-    window.menuBar()->addMenu(QStringLiteral("도움말(&H)"))->addAction(QStringLiteral("만든사람"));
+    AddMenus(window);
     auto* client = new QWidget;
     window.setCentralWidget(client);
     new QLabel(QStringLiteral("현재 모드 : 현재 경험치로 체/마 계산"), client);

@@ -15,6 +15,18 @@ struct Read {
   std::optional<double> value;  // nullopt: overflow
 };
 
+// The value expected of a reading, or nullopt for an overflow.
+template <typename T, typename U>
+void ExpectRead(const Checked<T>& read, const std::optional<U>& value, const std::string& text) {
+  if (value) {
+    ASSERT_TRUE(read.ok()) << text;
+    EXPECT_EQ(read.value(), *value) << text;
+  } else {
+    ASSERT_FALSE(read.ok()) << text;
+    EXPECT_EQ(read.fault(), Fault::Overflow) << text;
+  }
+}
+
 TEST(ReadNumber, ReadsTheLongestNumberAtTheStart) {
   const Read cases[] = {
       {"", 0},
@@ -67,16 +79,7 @@ TEST(ReadNumber, ReadsTheLongestNumberAtTheStart) {
       {"& HFF", 255},
       {"-&HFF", 0},
   };
-  for (const Read& c : cases) {
-    const Checked<double> read = ReadNumber(c.text);
-    if (c.value) {
-      ASSERT_TRUE(read.ok()) << c.text;
-      EXPECT_EQ(read.value(), *c.value) << c.text;
-    } else {
-      ASSERT_FALSE(read.ok()) << c.text;
-      EXPECT_EQ(read.fault(), Fault::Overflow) << c.text;
-    }
-  }
+  for (const Read& c : cases) ExpectRead(ReadNumber(c.text), c.value, c.text);
 }
 
 TEST(ReadNumber, HexOfHundredsOfDigitsBeyondTheDoubleRangeOverflows) {
@@ -106,16 +109,7 @@ TEST(ReadByte, RoundsHalfToEvenAndKeepsTo0Through255) {
       {"1e999", std::nullopt},
       {"&HFF", 255},
   };
-  for (const auto& c : cases) {
-    const Checked<std::uint8_t> read = ReadByte(c.text);
-    if (c.value) {
-      ASSERT_TRUE(read.ok()) << c.text;
-      EXPECT_EQ(read.value(), *c.value) << c.text;
-    } else {
-      ASSERT_FALSE(read.ok()) << c.text;
-      EXPECT_EQ(read.fault(), Fault::Overflow) << c.text;
-    }
-  }
+  for (const auto& c : cases) ExpectRead(ReadByte(c.text), c.value, c.text);
 }
 
 TEST(NumberText, WritesAtMostFifteenSignificantDigits) {
