@@ -33,7 +33,7 @@ AboutWindow::AboutWindow()
   setWindowIcon(AppIcon());
   setFont(UiFont(FontSize::Window));
 
-  for (const ControlSpec& spec : AboutControls()) CreateControl(spec, this);
+  for (const ControlSpec& row : AboutControls()) CreateControl(row, this);
   for (const LineSpec& line : AboutLines()) {
     auto* drawn = new QFrame(this);
     drawn->setObjectName(Utf8(line.name));

@@ -14,24 +14,24 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 
-QWidget* NewWidget(const ControlSpec& spec, QWidget* container) {
-  const QString caption = Utf8(spec.caption);
-  switch (spec.kind) {
+QWidget* NewWidget(const ControlSpec& row, QWidget* container) {
+  const QString caption = Utf8(row.caption);
+  switch (row.kind) {
     case ControlKind::Label: {
       auto* label = new QLabel(caption, container);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      label->setWordWrap(!spec.autoSize);
-      label->setProperty("autoSize", spec.autoSize);
+      label->setWordWrap(!row.autoSize);
+      label->setProperty("autoSize", row.autoSize);
       return label;
     }
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(container);
       box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      box->setReadOnly(spec.locked);
+      box->setReadOnly(row.locked);
       // A maximum length limits what the user types or pastes; QLineEdit would also cut what
       // the program writes, so result boxes, which nobody types into, keep none.
-      if (spec.maxLength > 0 && !spec.locked) box->setMaxLength(spec.maxLength);
+      if (row.maxLength > 0 && !row.locked) box->setMaxLength(row.maxLength);
       return box;
     }
     case ControlKind::CommandButton: {
@@ -82,14 +82,14 @@ QRect ToPixels(const Twips& place, const QWidget* reference) {
                ToPixelsX(place.width, reference), ToPixelsY(place.height, reference));
 }
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* container) {
-  QWidget* widget = NewWidget(spec, container);
-  widget->setObjectName(Utf8(spec.name));
+QWidget* CreateControl(const ControlSpec& row, QWidget* container) {
+  QWidget* widget = NewWidget(row, container);
+  widget->setObjectName(Utf8(row.name));
   // The window font reaches every control through its parents; only the smaller one is set.
-  if (spec.font != FontSize::Window) widget->setFont(UiFont(spec.font));
-  widget->setGeometry(ToPixels(spec.place, container));
-  if (spec.autoSize || spec.kind == ControlKind::PictureBox) widget->adjustSize();
-  if (spec.blackText) {
+  if (row.font != FontSize::Window) widget->setFont(UiFont(row.font));
+  widget->setGeometry(ToPixels(row.place, container));
+  if (row.autoSize || row.kind == ControlKind::PictureBox) widget->adjustSize();
+  if (row.blackText) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     widget->setPalette(palette);

@@ -22,7 +22,7 @@ int ToPixelsX(int twips, const QWidget* reference);
 int ToPixelsY(int twips, const QWidget* reference);
 
 // The control of a layout row, created in its container and placed there.
-QWidget* CreateControl(const ControlSpec& spec, QWidget* container);
+QWidget* CreateControl(const ControlSpec& row, QWidget* container);
 
 // The control names are UTF-8 in the tables.
 inline QString Utf8(const char* text) { return QString::fromUtf8(text); }

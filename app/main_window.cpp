@@ -71,21 +71,21 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::BuildPanels() {
   controls_.insert(modeLabel_->objectName(), modeLabel_);
-  for (const PanelSpec& spec : MainPanels()) {
+  for (const PanelSpec& layout : MainPanels()) {
     // A plain frame without a caption; the controls lie in it at their twips places.
     auto* panel = new QGroupBox(centralWidget());
-    panel->setObjectName(Utf8(spec.name));
-    panel->setGeometry(ToPixels(spec.place, this));
-    for (const ControlSpec& control : spec.controls) {
+    panel->setObjectName(Utf8(layout.name));
+    panel->setGeometry(ToPixels(layout.place, this));
+    for (const ControlSpec& control : layout.controls) {
       QWidget* container = control.container ? Control(control.container) : panel;
       controls_.insert(Utf8(control.name), CreateControl(control, container));
     }
-    for (const ControlSpec& control : spec.controls) {
+    for (const ControlSpec& control : layout.controls) {
       if (control.labelFor)
         qobject_cast<QLabel*>(Control(control.name))->setBuddy(Control(control.labelFor));
     }
-    for (std::size_t i = 1; i < spec.focusOrder.size(); ++i) {
-      setTabOrder(Control(spec.focusOrder[i - 1]), Control(spec.focusOrder[i]));
+    for (std::size_t i = 1; i < layout.focusOrder.size(); ++i) {
+      setTabOrder(Control(layout.focusOrder[i - 1]), Control(layout.focusOrder[i]));
     }
     panels_.push_back(panel);
   }
@@ -125,13 +125,14 @@ void MainWindow::WireOptionButtons() {
 }
 
 void MainWindow::ShowMode(int mode) {
-  const PanelSpec& spec = MainPanels()[static_cast<std::size_t>(mode - 1)];
-  modeLabel_->setText(Utf8(spec.modeCaption));
-  for (const PanelSpec& panel : MainPanels())
-    panels_[panel.mode - 1]->setVisible(panel.mode == mode);
+  const PanelSpec& shown = MainPanels()[static_cast<std::size_t>(mode - 1)];
+  modeLabel_->setText(Utf8(shown.modeCaption));
+  for (const PanelSpec& layout : MainPanels()) {
+    panels_[static_cast<std::size_t>(layout.mode - 1)]->setVisible(layout.mode == mode);
+  }
   // The caret follows the user into the new panel; within the same panel it stays put.
   QWidget* panel = panels_[static_cast<std::size_t>(mode - 1)];
-  if (!panel->isAncestorOf(focusWidget())) Control(spec.focusOrder.front())->setFocus();
+  if (!panel->isAncestorOf(focusWidget())) Control(shown.focusOrder.front())->setFocus();
 }
 
 void MainWindow::ApplyOutcome(const CalcOutcome& outcome) {

@@ -87,9 +87,9 @@ BENCHMARK(BareWindowFirstShow)->Unit(benchmark::kMillisecond);
 
 // The bare window plus the same widgets (kinds, parents, captions, places), made directly: what
 // creating the widgets costs by itself, without the program's own work around it.
-QWidget* PlainWidget(const ControlSpec& spec, QWidget* parent) {
-  const QString caption = QString::fromUtf8(spec.caption);
-  switch (spec.kind) {
+QWidget* PlainWidget(const ControlSpec& row, QWidget* parent) {
+  const QString caption = QString::fromUtf8(row.caption);
+  switch (row.kind) {
     case ControlKind::Label:
       return new QLabel(caption, parent);
     case ControlKind::TextBox:
@@ -116,12 +116,12 @@ void SameWidgetsFirstShow(benchmark::State& state) {
       frame->setGeometry(panel.place.left / 15, panel.place.top / 15, panel.place.width / 15,
                          panel.place.height / 15);
       QHash<QString, QWidget*> frames;
-      for (const ControlSpec& spec : panel.controls) {
-        QWidget* parent = spec.container ? frames.value(spec.container) : frame;
-        QWidget* widget = PlainWidget(spec, parent);
-        widget->setGeometry(spec.place.left / 15, spec.place.top / 15, spec.place.width / 15,
-                            spec.place.height / 15);
-        if (spec.kind == ControlKind::Frame) frames.insert(spec.name, widget);
+      for (const ControlSpec& row : panel.controls) {
+        QWidget* parent = row.container ? frames.value(row.container) : frame;
+        QWidget* widget = PlainWidget(row, parent);
+        widget->setGeometry(row.place.left / 15, row.place.top / 15, row.place.width / 15,
+                            row.place.height / 15);
+        if (row.kind == ControlKind::Frame) frames.insert(row.name, widget);
       }
       frame->setVisible(first);
       first = false;
