@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QRect>
 #include <QString>
+#include <string_view>
 
 #include "app/layout.h"
 
@@ -24,5 +25,7 @@ int ToPixelsY(int twips, const QWidget* reference);
 // The control of a layout row, created in its container and placed there.
 QWidget* CreateControl(const ControlSpec& row, QWidget* container);
 
-// The control names are UTF-8 in the tables.
-inline QString Utf8(const char* text) { return QString::fromUtf8(text); }
+// Names and captions are UTF-8 in the tables.
+inline QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}

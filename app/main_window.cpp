@@ -25,10 +25,6 @@ constexpr ControlSpec kModeLabel{.kind = ControlKind::Label,
                                  .caption = "현재 모드 : 현재 경험치로 체/마 계산",
                                  .place = {360, 240, 6495, 495}};
 
-QString Name(std::string_view name) {
-  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 }  // namespace
 
 MainWindow::MainWindow() {
@@ -160,4 +156,4 @@ void MainWindow::ShowAbout() {
   about_->show();
 }
 
-QWidget* MainWindow::Control(std::string_view name) const { return controls_.value(Name(name)); }
+QWidget* MainWindow::Control(std::string_view name) const { return controls_.value(Utf8(name)); }
