@@ -65,16 +65,16 @@ echo "main window $size (menu bar $menu pixels)"
 
 for mode in 1 2 3 4 5; do
   xdotool key alt+m
-  sleep 0.3
+  sleep 0.5
   for ((i = 1; i < mode; i++)); do xdotool key Down; done
   xdotool key Return
-  sleep 0.3
+  sleep 0.5
   import -window "$main" "$shots/mode$mode.png" || fail "no screenshot of mode $mode"
 done
 
 # The About window by its access keys: Alt+H, then its item.
 xdotool key alt+h
-sleep 0.3
+sleep 0.5
 xdotool key Return
 until_true 10 has_window '^Orvane$' || fail "no About window after Alt+H"
 about=$(window_named '^Orvane$')
