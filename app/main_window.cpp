@@ -20,10 +20,9 @@
 namespace {
 
 constexpr Twips kClientArea{0, 0, 8790, 6495};
-constexpr ControlSpec kModeLabel{.kind = ControlKind::Label,
-                                 .name = "lbl_mode",
-                                 .caption = "현재 모드 : 현재 경험치로 체/마 계산",
-                                 .place = {360, 240, 6495, 495}};
+// Its caption is the current mode's, set by ShowMode.
+constexpr ControlSpec kModeLabel{
+    .kind = ControlKind::Label, .name = "lbl_mode", .place = {360, 240, 6495, 495}};
 
 }  // namespace
 
@@ -41,12 +40,11 @@ MainWindow::MainWindow() {
   BuildPanels();
   WireCalculateButtons();
   WireOptionButtons();
-  for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i]->setVisible(i == 0);
+  ShowMode(1);  // mode 1's caption and panel, and the caret in its first box
 
   // Resizing moves nothing: the controls keep their places and the client area its first size.
   const QRect area = ToPixels(kClientArea, this);
   resize(area.width(), area.height() + menuBar()->sizeHint().height());
-  Control("txt_체력")->setFocus();
 }
 
 void MainWindow::BuildMenus() {

@@ -57,8 +57,6 @@ void ExpectShape(const CalcOutcome& outcome, std::size_t notices, std::size_t as
   }
 }
 
-bool IsFaultOutcome(const Checked<CalcOutcome>& result) { return !result.ok(); }
-
 }  // namespace
 
 void Broken(std::string_view what, std::string_view detail) {
@@ -114,7 +112,7 @@ void CheckClickOutcome(const Click& click, const Checked<CalcOutcome>& result) {
     }
   }
   const std::string_view button = click.button;
-  if (IsFaultOutcome(result)) {
+  if (!result.ok()) {
     ExpectShape(outcome, 1, 0, button);
     return;
   }

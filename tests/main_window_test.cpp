@@ -42,6 +42,7 @@ class MainWindowTest : public QObject {
   QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
   void Type(const char* box, const QString& text) { Box(box)->setText(text); }
   void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  void Choose(const char* option) { QTest::mouseClick(Find<QRadioButton>(option), Qt::LeftButton); }
   void ChooseMode(int mode) {
     QMenu* menu = window_->menuBar()->findChild<QMenu*>("mode");
     menu->actions().at(mode - 1)->trigger();
@@ -118,7 +119,7 @@ class MainWindowTest : public QObject {
     Type("txt_현재경험치", "2000000");
     Click("cmd_체력계산");
     ChooseMode(3);
-    QTest::mouseClick(Find<QRadioButton>("opt_point_rogue"), Qt::LeftButton);
+    Choose("opt_point_rogue");
     ChooseMode(1);
     ChooseMode(1);  // the current mode again changes nothing
     QCOMPARE(Box("txt_체력")->text(), QString("1000"));
@@ -318,7 +319,7 @@ class MainWindowTest : public QObject {
   void classOptionsFillTheBaseHp() {
     ChooseMode(3);
     Type("txt_point_hp", "99999");
-    QTest::mouseClick(Find<QRadioButton>("opt_point_wizard"), Qt::LeftButton);
+    Choose("opt_point_wizard");
     QCOMPARE(Box("txt_point_hp")->text(), QString("12000"));
     QCOMPARE(window_->selection().selectedClass, std::optional<int>(2));
     // The arrow keys move the choice within the group and fill the box as well.
@@ -328,14 +329,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->selection().selectedClass, std::optional<int>(3));
     // Choosing the selected class again puts its base HP back.
     Type("txt_point_hp", "1");
-    QTest::mouseClick(Find<QRadioButton>("opt_point_priest"), Qt::LeftButton);
+    Choose("opt_point_priest");
     QCOMPARE(Box("txt_point_hp")->text(), QString("13000"));
     QVERIFY(Box("txt_point_exp")->text().isEmpty());
   }
 
   void failingPointCheckShowsTwoNoticesAndEmptiesTheResult() {
     ChooseMode(3);
-    QTest::mouseClick(Find<QRadioButton>("opt_point_warrior"), Qt::LeftButton);
+    Choose("opt_point_warrior");
     Type("txt_point_unit", "2");
     Type("txt_point_sub_current_str", "100");
     Type("txt_point_sub_object_str", "103");
@@ -370,9 +371,9 @@ class MainWindowTest : public QObject {
 
   void secondClassIsSharedWhileEachGroupShowsItsOwnChoice() {
     ChooseMode(4);
-    QTest::mouseClick(Find<QRadioButton>("opt_ability_gradiator"), Qt::LeftButton);
+    Choose("opt_ability_gradiator");
     ChooseMode(5);
-    QTest::mouseClick(Find<QRadioButton>("opt_AEXP_바드"), Qt::LeftButton);
+    Choose("opt_AEXP_바드");
     ChooseMode(4);
     QVERIFY(Find<QRadioButton>("opt_ability_gradiator")->isChecked());
     QVERIFY(!Find<QRadioButton>("opt_ability_bard")->isChecked());
@@ -380,7 +381,7 @@ class MainWindowTest : public QObject {
     Click("cmd_ability");
     QCOMPARE(Box("txt_ability_exp")->text(), QString("926"));  // the bard's first level
 
-    QTest::mouseClick(Find<QRadioButton>("opt_ability_archer"), Qt::LeftButton);
+    Choose("opt_ability_archer");
     ChooseMode(5);
     QVERIFY(Find<QRadioButton>("opt_AEXP_바드")->isChecked());
     Type("txt_AEXP_현재어빌", "1");
@@ -439,8 +440,8 @@ class MainWindowTest : public QObject {
                             "ＡＢＣ１２３",
                             "😀 12",
                             "123456789012345678901234567890"};
-    QTest::mouseClick(Find<QRadioButton>("opt_point_monk"), Qt::LeftButton);
-    QTest::mouseClick(Find<QRadioButton>("opt_ability_bard"), Qt::LeftButton);
+    Choose("opt_point_monk");
+    Choose("opt_ability_bard");
     for (const QString& text : texts) {
       for (const ::Click& click : Clicks()) {
         QWidget* button = Find(std::string(click.button).c_str());
