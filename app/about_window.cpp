@@ -9,26 +9,40 @@
 
 #include "app/controls.h"
 #include "app/layout.h"
+#include "app/version.h"
 #include "calc/outcome.h"
 
 namespace {
 
 QString VersionText() {
   return QStringLiteral("Version %1.%2.%3")
-      .arg(ORVANE_VERSION_MAJOR)
-      .arg(ORVANE_VERSION_MINOR)
-      .arg(ORVANE_VERSION_PATCH);
+      .arg(orvane::version::kMajor)
+      .arg(orvane::version::kMinor)
+      .arg(orvane::version::kPatch);
 }
 
 }  // namespace
 
-AboutWindow::AboutWindow()
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint) {
+namespace {
+
+// A fixed dialog border with a close button only: no minimise, no maximise, no taskbar button.
+// On Windows only a tool window keeps out of the taskbar; on X11 a dialog without a parent does
+// (Qt marks it transient for the program), and window managers offer dialogs fewer actions.
+#ifdef Q_OS_WIN
+constexpr Qt::WindowType kWindowType = Qt::Tool;
+#else
+constexpr Qt::WindowType kWindowType = Qt::Dialog;
+#endif
+constexpr Qt::WindowFlags kFlags = kWindowType | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+AboutWindow::AboutWindow() : QDialog(nullptr, kFlags) {
   setObjectName("frmAbout");
   setAttribute(Qt::WA_DeleteOnClose);
-  // Tool windows do not keep a program alive by default; this one must, after the main window
-  // has been closed.
+  // Tool windows and dialogs do not keep a program alive by default; this one must, after the
+  // main window has been closed.
   setAttribute(Qt::WA_QuitOnClose, true);
   setWindowIcon(AppIcon());
   setFont(UiFont(FontSize::Window));
@@ -63,4 +77,12 @@ AboutWindow::AboutWindow()
   setGeometry(QRect(corner + QPoint(ToPixelsX(kAboutFirstPlace.left, this),
                                     ToPixelsY(kAboutFirstPlace.top, this)),
                     client.size()));
+}
+
+void AboutWindow::Present() {
+  // Back from any state: a window manager may have minimised it despite its hints.
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
 }

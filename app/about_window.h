@@ -9,4 +9,7 @@ class AboutWindow : public QDialog {
 
  public:
   AboutWindow();
+
+  // Shows it on the screen, in front and active, from whatever state it is in.
+  void Present();
 };

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,13 +146,15 @@ void MainWindow::ApplyOutcome(const CalcOutcome& outcome) {
 }
 
 void MainWindow::ShowAbout() {
-  if (about_) {
-    about_->raise();
-    about_->activateWindow();
-    return;
-  }
-  about_ = new AboutWindow();
-  about_->show();
+  if (!about_) about_ = new AboutWindow();
+  about_->Present();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The program lives on while the About window is open; it must not be left minimised with no
+  // window on the screen to bring it back.
+  if (about_ && about_->isMinimized()) about_->Present();
+  QMainWindow::closeEvent(event);
 }
 
 QWidget* MainWindow::Control(std::string_view name) const { return controls_.value(Utf8(name)); }

@@ -11,6 +11,7 @@
 #include "calc/outcome.h"
 
 class AboutWindow;
+class QCloseEvent;
 class QLabel;
 class QWidget;
 
@@ -29,6 +30,9 @@ class MainWindow : public QMainWindow {
   void ApplyOutcome(const CalcOutcome& outcome);
 
   const Selection& selection() const { return selection_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildMenus();

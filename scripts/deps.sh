@@ -13,8 +13,17 @@ install_missing() {
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  local log
+  log=$(mktemp)
+  if ! { "${sudo[@]}" apt-get update -qq &&
+         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"; } \
+       > "$log" 2>&1; then
+    tail -n 20 "$log" >&2
+    echo "Could not install ${missing[*]}: check the network to the Debian archive, then run again." >&2
+    rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
 }
 
 # What building and running the program needs.

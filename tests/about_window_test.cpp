@@ -69,11 +69,16 @@ class AboutWindowTest : public QObject {
     QCOMPARE(about->findChildren<QWidget*>("Line1").size(), 2);
   }
 
-  void isAFixedToolWindowOfItsOwn() {
+  void isAFixedDialogOfItsOwn() {
     QWidget* about = OpenAbout();
     QVERIFY(about);
     QCOMPARE(about->parentWidget(), nullptr);
-    QCOMPARE(about->windowType(), Qt::Tool);  // no taskbar button
+    // A dialog keeps out of the taskbar on X11; on Windows only a tool window does.
+#ifdef Q_OS_WIN
+    QCOMPARE(about->windowType(), Qt::Tool);
+#else
+    QCOMPARE(about->windowType(), Qt::Dialog);
+#endif
     QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(about->windowFlags() & Qt::WindowCloseButtonHint);

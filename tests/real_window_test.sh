@@ -1,58 +1,42 @@
 #!/usr/bin/env bash
-# Starts the built program in a real X11 window (Xvfb at 96 dpi, with a window manager), drives
-# it by keyboard as a person would, saves a screenshot of every mode and of the About window,
-# and checks that it exits cleanly when its windows are closed.
+# Starts the built program in a real X11 window (Xvfb at 96 dpi, with the openbox window
+# manager), drives it by keyboard as a person would, saves a screenshot of every mode and of the
+# About window, and checks through the window manager how its windows behave: which window is
+# active, what the window manager lets the user do with each, and when the program ends.
 set -uo pipefail
 program=$1
 shots=$2
+source "$(dirname "$0")/x11_session.sh"
 mkdir -p "$shots"
+start_display
 
-display=
-for n in $(seq 90 199); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    display=:$n
-    break
-  fi
-done
-[ -n "$display" ] || { echo "FAIL: no free X display"; exit 1; }
-
-pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null; done; }
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-until_true() {  # seconds, command...
-  local tries=$(($1 * 10))
-  shift
-  until "$@" > /dev/null 2>&1; do
-    tries=$((tries - 1))
-    ((tries > 0)) || return 1
-    sleep 0.1
-  done
+main_title='^Orvane.v1\.11.$'
+app=
+start_program() {
+  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$program" &
+  app=$!
+  pids+=("$app")
+  until_true 20 has_window "$main_title" || { echo "FAIL: no main window"; exit 1; }
+  main=$(window_named "$main_title")
+  # Sending keys needs the main window active; this is not what these checks look at.
+  until_true 5 active_is "$main" || xdotool windowactivate --sync "$main"
 }
-window_named() { xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1; }
-has_window() { [ -n "$(window_named "$1")" ]; }
-no_window() { [ -z "$(window_named "$1")" ]; }
-geometry() {  # window id: "WIDTHxHEIGHT+X+Y" of its client area
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}'
+key() { xdotool key --delay 40 "$@"; }
+# The About window through its menu item, by the help menu's access key.
+choose_maker() {
+  key alt+h
+  sleep 0.3
+  key Return
+}
+about_window() { window_named '^Orvane$'; }
+close_and_expect_exit() {  # window
+  wmctrl -i -c "$1"
+  wait_for_exit "$app"
+  [ "$exit_status" = 0 ] ||
+    fail "the program did not exit with status 0 (status '${exit_status:-still running}')"
 }
 
-Xvfb "$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp > /dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-until_true 10 xdpyinfo || { echo "FAIL: Xvfb did not start"; exit 1; }
-openbox --sm-disable > /dev/null 2>&1 &
-pids+=($!)
-until_true 10 wmctrl -m || { echo "FAIL: the window manager did not start"; exit 1; }
-
-QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$program" &
-app=$!
-pids+=("$app")
-until_true 20 has_window '^Orvane.v1\.11.$' || { echo "FAIL: no main window"; exit 1; }
-main=$(window_named '^Orvane.v1\.11.$')
-sleep 0.5
-
+start_program
 # The X window holds the menu bar above the 586 x 433 client area.
 size=$(geometry "$main")
 width=${size%%x*}
@@ -64,44 +48,82 @@ menu=$((height - 433))
 echo "main window $size (menu bar $menu pixels)"
 
 for mode in 1 2 3 4 5; do
-  xdotool key alt+m
-  sleep 0.5
-  for ((i = 1; i < mode; i++)); do xdotool key Down; done
-  xdotool key Return
-  sleep 0.5
+  key alt+m
+  sleep 0.3
+  for ((i = 1; i < mode; i++)); do key Down; done
+  key Return
+  sleep 0.3
   import -window "$main" "$shots/mode$mode.png" || fail "no screenshot of mode $mode"
 done
 
-# The About window by its access keys: Alt+H, then its item.
-xdotool key alt+h
-sleep 0.5
-xdotool key Return
-until_true 10 has_window '^Orvane$' || fail "no About window after Alt+H"
-about=$(window_named '^Orvane$')
-if [ -n "$about" ]; then
-  sleep 0.5
-  [ "$(xdotool getwindowname "$about")" = Orvane ] || fail "About window title"
-  echo "About window $(geometry "$about")"
+# A notice box: mode 2, a target HP below the current one. It offers only close.
+key alt+m
+sleep 0.3
+key Down Return
+sleep 0.3
+xdotool type 1120
+key Tab Tab
+xdotool type 1000
+key Tab Tab Tab space
+if until_true 10 has_window '^Orvane$'; then
+  notice=$(window_named '^Orvane$')
+  no_minimise_or_maximise "the notice box" "$notice"
+  key Return
+  until_true 10 no_window '^Orvane$' || fail "Enter left the notice box open"
+else
+  fail "a target below the current HP brought no notice box"
+fi
+
+# The About window opens active, with the caret on its OK button: Escape alone closes it.
+choose_maker
+if until_true 10 has_window '^Orvane$'; then
+  about=$(about_window)
   [[ $(geometry "$about") == 382x237+* ]] || fail "About window is $(geometry "$about")"
+  echo "About window $(geometry "$about")"
+  until_true 5 active_is "$about" ||
+    fail "the About window is not active after it opened (active: $(xdotool getactivewindow))"
+  no_minimise_or_maximise "the About window" "$about"
+  # Transient for the program, so taskbars give it no button of its own.
+  [[ $(xprop -id "$about" WM_TRANSIENT_FOR) == *window\ id* ]] ||
+    fail "the About window is not transient for the program: it gets a taskbar button"
   import -window "$about" "$shots/about.png" || fail "no screenshot of the About window"
-  xdotool windowactivate --sync "$about" key Escape
-  until_true 10 no_window '^Orvane$' || fail "Escape left the About window open"
+  key Escape
+  until_true 10 no_window '^Orvane$' || fail "Escape right after opening left the About window open"
+else
+  fail "no About window after Alt+H"
 fi
 
+# Minimised anyway (some window managers ignore the hints), it comes back when chosen again.
+choose_maker
+until_true 10 has_window '^Orvane$' || fail "no About window on the second opening"
+about=$(about_window)
+xdotool windowminimize "$about"
+until_true 5 eval '! is_mapped "$about"' || fail "the window manager did not minimise the About window"
+xdotool windowactivate --sync "$main"
+choose_maker
+until_true 5 is_mapped "$about" || fail "a minimised About window stayed minimised when chosen again"
+until_true 5 active_is "$about" || fail "the About window, chosen again, is not active"
+[ "$(xdotool search --onlyvisible --name '^Orvane$' | wc -l)" = 1 ] ||
+  fail "choosing it again made a second About window"
+
+# Closing the main window leaves the About window on the screen; the program ends with it.
 wmctrl -i -c "$main"
-status=
-for _ in $(seq 100); do
-  if ! kill -0 "$app" 2> /dev/null; then
-    wait "$app"
-    status=$?
-    break
-  fi
-  sleep 0.1
-done
-[ "$status" = 0 ] || fail "the program did not exit with status 0 (status '${status:-still running}')"
+until_true 10 no_window "$main_title" || fail "the main window did not close"
+sleep 0.3
+kill -0 "$app" 2> /dev/null || fail "the program ended while the About window was open"
+is_mapped "$about" || fail "the About window left the screen with the main window"
+close_and_expect_exit "$about"
 
-if ((failures)); then
-  echo "$failures failed"
-  exit 1
-fi
-echo "real window: every check passed; screenshots in $shots"
+# Closing the main window while the About window is minimised brings the About window back.
+start_program
+choose_maker
+until_true 10 has_window '^Orvane$' || fail "no About window in the second run"
+about=$(about_window)
+xdotool windowminimize "$about"
+until_true 5 eval '! is_mapped "$about"' || fail "the window manager did not minimise the About window"
+wmctrl -i -c "$main"
+until_true 5 is_mapped "$about" ||
+  fail "closing the main window left the minimised About window off the screen"
+close_and_expect_exit "$about"
+
+finish "real window"

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# orvane.exe is one file: it imports only DLLs that come with every Windows, runs in the GUI
+# subsystem and carries the program's icon and version.
+set -euo pipefail
+exe=$1
+version=$2
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# System DLLs of Windows 10 and later; anything else (Qt, libstdc++, libgcc, winpthreads) would
+# have to ship beside the exe.
+system='^(advapi32|comdlg32|dwmapi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|setupapi|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|authz|d3d9|d3d11|dxgi|mpr|api-ms-win-[a-z0-9-]+)\.dll$'
+imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
+[ -n "$imports" ] || fail "objdump lists no imports"
+echo "imports:" $imports
+for dll in $imports; do
+  [[ ${dll,,} =~ $system ]] || fail "imports $dll, which Windows does not have"
+done
+
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+grep -q '^Subsystem\s.*(Windows GUI)' <<< "$headers" || fail "not a GUI-subsystem program"
+grep -q '^Magic\s.*PE32+' <<< "$headers" || fail "not a 64-bit program"
+
+# The resources: the icon group with its four sizes, and the version strings.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+wrestool -x -t 14 -o "$scratch" "$exe" 2> /dev/null || true
+ico=$(ls "$scratch"/*.ico 2> /dev/null | head -n 1)
+if [ -z "$ico" ]; then
+  fail "no icon resource"
+else
+  sizes=$(icotool -l "$ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | tr '\n' ' ')
+  [ "$sizes" = "16 32 48 256 " ] || fail "icon sizes are $sizes"
+fi
+version=$(wrestool -x --raw -t 16 "$exe" 2> /dev/null | tr -d '\0' || true)
+for text in ProductName Orvane FileVersion ProductVersion FileDescription "$version"; do
+  [[ $version == *"$text"* ]] || fail "the version resource lacks $text"
+done
+
+((failures == 0)) || { echo "$failures failed"; exit 1; }
+echo "imports: every check passed"

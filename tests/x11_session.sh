@@ -1,0 +1,99 @@
+# Sourced by the real-window tests: a private X display (Xvfb at 96 dpi) with a window manager,
+# and the small helpers they share. Everything started here ends with the test.
+
+pids=()
+scratch=$(mktemp -d)
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+finish() {  # name of the test
+  if ((failures)); then
+    echo "$1: $failures failed"
+    exit 1
+  fi
+  echo "$1: every check passed"
+}
+
+until_true() {  # seconds, command...: polls the command until it succeeds
+  local tries=$(($1 * 20))
+  shift
+  until "$@" > /dev/null 2>&1; do
+    tries=$((tries - 1))
+    ((tries > 0)) || return 1
+    sleep 0.05
+  done
+}
+
+window_named() { xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1; }
+has_window() { [ -n "$(window_named "$1")" ]; }
+no_window() { [ -z "$(window_named "$1")" ]; }
+active_is() { [ "$(xdotool getactivewindow 2> /dev/null)" = "$1" ]; }
+is_mapped() { xwininfo -id "$1" 2> /dev/null | grep -q 'Map State: IsViewable'; }
+geometry() {  # window id: "WIDTHxHEIGHT+X+Y"
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}'
+}
+# What a window asks of the window manager in its Motif hints (flags, functions, decorations):
+# functions given, without MINIMIZE (8), MAXIMIZE (16) or ALL (1), and no minimise (32) or
+# maximise (64) button among the decorations.
+asks_no_minimise_or_maximise() {  # what, window
+  local motif
+  read -r -a motif <<< "$(xprop -id "$2" _MOTIF_WM_HINTS 2> /dev/null | sed 's/.*= //; s/,/ /g')"
+  if ((${#motif[@]} < 3)); then
+    fail "$1 asks nothing of the window manager: no _MOTIF_WM_HINTS"
+  elif ! ((motif[0] & 1)) || ((motif[1] & (1 | 8 | 16))) || ((motif[2] & (1 | 32 | 64))); then
+    fail "$1 asks for minimise or maximise: _MOTIF_WM_HINTS ${motif[*]}"
+  fi
+}
+# What the window manager lets the user do with a window: close it, but neither minimise nor
+# maximise it. openbox 3.6 offers minimise for every dialog and tool window whatever the window
+# asks (it reads the Motif hints for move and resize only), so there the window's own request is
+# what can be checked.
+no_minimise_or_maximise() {  # what, window
+  local actions
+  actions=$(xprop -id "$2" _NET_WM_ALLOWED_ACTIONS 2> /dev/null)
+  [[ $actions == *_NET_WM_ACTION_CLOSE* ]] || fail "$1: the window manager offers no close: $actions"
+  [[ $actions != *MAXIMIZE* ]] || fail "$1 can be maximised: $actions"
+  if [[ $actions == *MINIMIZE* && $(wmctrl -m) == *Openbox* ]]; then
+    asks_no_minimise_or_maximise "$1" "$2"
+    echo "known: openbox offers $1 minimise, which the window does not ask for"
+  else
+    [[ $actions != *MINIMIZE* ]] || fail "$1 can be minimised: $actions"
+  fi
+}
+
+exit_status=
+wait_for_exit() {  # pid of a child: waits up to 10 s and sets exit_status, empty if it still runs
+  local _
+  exit_status=
+  for _ in $(seq 200); do
+    # Gone, or a zombie (which kill -0 would still find) until it is waited for.
+    if [[ ! $(ps -o stat= -p "$1" 2> /dev/null) =~ ^[^Z] ]]; then
+      wait "$1"
+      exit_status=$?
+      return
+    fi
+    sleep 0.05
+  done
+}
+
+# A display of our own, numbered by Xvfb itself, and openbox on it.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3> "$scratch/display" \
+    > /dev/null 2>&1 &
+  pids+=($!)
+  until_true 10 test -s "$scratch/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
+  export DISPLAY=:$(head -n 1 "$scratch/display")
+  until_true 10 xdpyinfo || { echo "FAIL: no X display at $DISPLAY"; exit 1; }
+  openbox --sm-disable > /dev/null 2>&1 &
+  pids+=($!)
+  until_true 10 wmctrl -m || { echo "FAIL: the window manager did not start"; exit 1; }
+}
