@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/layout.h"
+
+namespace orvane::app {
 
 namespace {
 
 using enum ControlKind;
 
 // clang-format off
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     {.kind = PictureBox, .name = "picIcon", .place = {240, 240, 540, 540}},
     {.kind = Label, .name = "lblTitle", .place = {1050, 240, 3885, 480}, .blackText = true},
     {.kind = Label, .name = "lblVersion", .place = {1050, 780, 3885, 225}, .font = FontSize::Small},
@@ -16,7 +19,7 @@ constexpr ControlSpec kControls[] = {
 };
 
 // Grey over white: an etched separator above the disclaimer and the OK button.
-constexpr LineSpec kLines[] = {
+constexpr LineRow kLines[] = {
     {"Line1", 1, 90, 2445, 5654, 2445, 128, 128, 128, 1},
     {"Line1", 0, 105, 2460, 5654, 2460, 255, 255, 255, 2},
 };
@@ -24,5 +27,7 @@ constexpr LineSpec kLines[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> AboutControls() { return kControls; }
-std::span<const LineSpec> AboutLines() { return kLines; }
+std::span<const ControlRow> AboutControls() { return kControls; }
+std::span<const LineRow> AboutLines() { return kLines; }
+
+}  // namespace orvane::app

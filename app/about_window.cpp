@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/about_window.h"
 
 #include <QFrame>
@@ -11,6 +12,8 @@
 #include "app/layout.h"
 #include "app/version.h"
 #include "calc/outcome.h"
+
+namespace orvane::app {
 
 namespace {
 
@@ -44,11 +47,9 @@ AboutWindow::AboutWindow() : QDialog(nullptr, kFlags) {
   // Tool windows and dialogs do not keep a program alive by default; this one must, after the
   // main window has been closed.
   setAttribute(Qt::WA_QuitOnClose, true);
-  setWindowIcon(AppIcon());
-  setFont(UiFont(FontSize::Window));
 
-  for (const ControlSpec& row : AboutControls()) CreateControl(row, this);
-  for (const LineSpec& line : AboutLines()) {
+  for (const ControlRow& row : AboutControls()) CreateControl(row, this);
+  for (const LineRow& line : AboutLines()) {
     auto* drawn = new QFrame(this);
     drawn->setObjectName(Utf8(line.name));
     drawn->setProperty("index", line.index);
@@ -61,9 +62,9 @@ AboutWindow::AboutWindow() : QDialog(nullptr, kFlags) {
   }
 
   // Loading: the caption, the version and the title.
-  setWindowTitle(kApplicationTitle);
+  setWindowTitle(calc::kApplicationTitle);
   findChild<QLabel*>("lblVersion")->setText(VersionText());
-  findChild<QLabel*>("lblTitle")->setText(kApplicationTitle);
+  findChild<QLabel*>("lblTitle")->setText(calc::kApplicationTitle);
 
   auto* ok = findChild<QPushButton*>("cmdOK");
   ok->setDefault(true);  // Enter; Escape closes any dialog
@@ -86,3 +87,5 @@ void AboutWindow::Present() {
   raise();
   activateWindow();
 }
+
+}  // namespace orvane::app

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
 #include <QDialog>
+
+namespace orvane::app {
 
 // The About window: modeless, owned by no window, with a fixed dialog border and no taskbar
 // button. It destroys itself when closed, and each opening loads it anew.
@@ -13,3 +16,5 @@ class AboutWindow : public QDialog {
   // Shows it on the screen, in front and active, from whatever state it is in.
   void Present();
 };
+
+}  // namespace orvane::app

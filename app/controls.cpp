@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/controls.h"
 
 #include <QGroupBox>
@@ -10,11 +11,13 @@
 #include <QWidget>
 #include <QtMath>
 
+namespace orvane::app {
+
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 
-QWidget* NewWidget(const ControlSpec& row, QWidget* container) {
+QWidget* NewWidget(const ControlRow& row, QWidget* container) {
   const QString caption = Utf8(row.caption);
   switch (row.kind) {
     case ControlKind::Label: {
@@ -58,7 +61,12 @@ QWidget* NewWidget(const ControlSpec& row, QWidget* container) {
 
 }  // namespace
 
-QIcon AppIcon() { return QIcon(QStringLiteral(":/orvane.png")); }
+const QIcon& AppIcon() {
+  // Made once: every new QIcon would cache its pixmaps anew. Never destroyed, so that it does
+  // not outlive the application's pixmap machinery in a static destructor.
+  static const QIcon* const icon = new QIcon(QStringLiteral(":/orvane.png"));
+  return *icon;
+}
 
 QFont UiFont(FontSize size) {
   QFont font;
@@ -82,7 +90,7 @@ QRect ToPixels(const Twips& place, const QWidget* reference) {
                ToPixelsX(place.width, reference), ToPixelsY(place.height, reference));
 }
 
-QWidget* CreateControl(const ControlSpec& row, QWidget* container) {
+QWidget* CreateControl(const ControlRow& row, QWidget* container) {
   QWidget* widget = NewWidget(row, container);
   widget->setObjectName(Utf8(row.name));
   // The window font reaches every control through its parents; only the smaller one is set.
@@ -96,3 +104,5 @@ QWidget* CreateControl(const ControlSpec& row, QWidget* container) {
   }
   return widget;
 }
+
+}  // namespace orvane::app

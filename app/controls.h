@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
 #include <QFont>
@@ -10,12 +11,14 @@
 
 class QWidget;
 
+namespace orvane::app {
+
 // MS Sans Serif at the sizes the layouts give, with Hangul families that actually have the
 // glyphs of the Korean captions in front of it.
 QFont UiFont(FontSize size);
 
 // The application icon: both windows, the About picture and the program file use it.
-QIcon AppIcon();
+const QIcon& AppIcon();
 
 // A place in twips as pixels at the widget's logical DPI (96 dpi: 15 twips a pixel).
 QRect ToPixels(const Twips& place, const QWidget* reference);
@@ -23,9 +26,11 @@ int ToPixelsX(int twips, const QWidget* reference);
 int ToPixelsY(int twips, const QWidget* reference);
 
 // The control of a layout row, created in its container and placed there.
-QWidget* CreateControl(const ControlSpec& row, QWidget* container);
+QWidget* CreateControl(const ControlRow& row, QWidget* container);
 
 // Names and captions are UTF-8 in the tables.
 inline QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+}  // namespace orvane::app

@@ -1,6 +1,13 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <span>
+
+#include "calc/ids.h"
+
+namespace orvane::app {
 
 // Window layouts as data: every control's kind, name, caption and place in twips (1/1440 inch),
 // measured from the top-left corner of its container.
@@ -17,9 +24,10 @@ enum class ControlKind { Label, TextBox, CommandButton, OptionButton, Frame, Pic
 // The window font, and the smaller one some boxes use.
 enum class FontSize { Window, Small };
 
-struct ControlSpec {
+// One control of a window: a row of its layout table.
+struct ControlRow {
   ControlKind kind;
-  const char* name;
+  const char* name;  // its object name, by which tests and screen readers find it
   const char* caption = "";
   Twips place = {};
   const char* container = nullptr;  // an inner frame; the panel itself when null
@@ -29,37 +37,47 @@ struct ControlSpec {
   FontSize font = FontSize::Window;
   bool blackText = false;
   const char* labelFor = nullptr;  // the box a label names, which screen readers announce by it
+  // What the calculators call it, for the controls they read or write: bound here and only here.
+  std::optional<calc::Box> box = std::nullopt;
+  std::optional<calc::Caption> captionOf = std::nullopt;
+  std::optional<calc::Button> button = std::nullopt;
+  std::optional<calc::OptionGroup> optionGroup = std::nullopt;
+  int optionId = 0;  // the class index the option chooses in its group
 };
 
-struct PanelSpec {
-  int mode;
+// The five modes of the main window, each with a panel of its own.
+enum class Mode { HpFromExp, ExpToTarget, PointExp, AbilityExp, AexpToTarget };
+inline constexpr std::size_t kModeCount = 5;
+
+struct PanelLayout {
+  Mode mode;
   const char* name;
   const char* modeCaption;  // shown in the mode label while the panel is current
   Twips place;
-  std::span<const ControlSpec> controls;
+  std::span<const ControlRow> controls;
   std::span<const char* const> focusOrder;
 };
 
 // The five panels of the main window, in mode order.
-std::span<const PanelSpec> MainPanels();
+std::span<const PanelLayout> MainPanels();
 
-const PanelSpec& CurrentExpPanel();
-const PanelSpec& TargetHpMpPanel();
-const PanelSpec& PointPanel();
-const PanelSpec& AbilityPanel();
-const PanelSpec& AexpPanel();
+const PanelLayout& HpFromExpPanel();
+const PanelLayout& ExpToTargetPanel();
+const PanelLayout& PointExpPanel();
+const PanelLayout& AbilityExpPanel();
+const PanelLayout& AexpToTargetPanel();
 
 // An item of the mode menu and the mode it shows.
-struct ModeItemSpec {
+struct ModeItemRow {
   const char* name;
   const char* caption;
-  int mode;
+  Mode mode;
 };
 
-std::span<const ModeItemSpec> ModeMenuItems();
+std::span<const ModeItemRow> ModeMenuItems();
 
 // A straight line, given by its two ends in twips.
-struct LineSpec {
+struct LineRow {
   const char* name;
   int index;
   int x1, y1, x2, y2;
@@ -70,5 +88,7 @@ struct LineSpec {
 // The About window: its client area, controls and the two lines of its etched separator.
 inline constexpr Twips kAboutClientArea{0, 0, 5730, 3555};
 inline constexpr Twips kAboutFirstPlace{2340, 1935, 0, 0};  // from the screen's top-left corner
-std::span<const ControlSpec> AboutControls();
-std::span<const LineSpec> AboutLines();
+std::span<const ControlRow> AboutControls();
+std::span<const LineRow> AboutLines();
+
+}  // namespace orvane::app

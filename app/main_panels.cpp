@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/layout.h"
 
 #include <array>
-#include <functional>
 
-std::span<const PanelSpec> MainPanels() {
-  static const std::array<PanelSpec, 5> kPanels{CurrentExpPanel(), TargetHpMpPanel(), PointPanel(),
-                                                AbilityPanel(), AexpPanel()};
+namespace orvane::app {
+
+std::span<const PanelLayout> MainPanels() {
+  static const std::array<PanelLayout, kModeCount> kPanels{HpFromExpPanel(), ExpToTargetPanel(), PointExpPanel(),
+                                                AbilityExpPanel(), AexpToTargetPanel()};
   return kPanels;
 }
+
+}  // namespace orvane::app

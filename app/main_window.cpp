@@ -1,37 +1,104 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/main_window.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtGlobal>
+#include <cassert>
+#include <map>
 #include <string>
-#include <string_view>
+#include <utility>
+#include <variant>
 
 #include "app/about_window.h"
 #include "app/controls.h"
-#include "app/layout.h"
 #include "app/notice_box.h"
 #include "calc/class_table.h"
 #include "calc/numeric.h"
-#include "calc/second_class_table.h"
+
+namespace orvane::app {
 
 namespace {
 
+using calc::Index;
+
 constexpr Twips kClientArea{0, 0, 8790, 6495};
 // Its caption is the current mode's, set by ShowMode.
-constexpr ControlSpec kModeLabel{
+constexpr ControlRow kModeLabel{
     .kind = ControlKind::Label, .name = "lbl_mode", .place = {360, 240, 6495, 495}};
+
+// Counts how often each identity of one kind is bound, and what kind of control it is bound to.
+template <typename Id>
+void CheckBound(const char* what, std::size_t count, const std::map<Id, std::vector<const ControlRow*>>& bound,
+                ControlKind kind, std::vector<std::string>& problems) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto found = bound.find(static_cast<Id>(i));
+    const std::size_t times = found == bound.end() ? 0 : found->second.size();
+    if (times != 1) {
+      problems.push_back(std::string(what) + " " + std::to_string(i) + " is bound " +
+                         std::to_string(times) + " times");
+      continue;
+    }
+    if (found->second.front()->kind != kind) {
+      problems.push_back(std::string(what) + " " + std::to_string(i) + " is bound to " +
+                         found->second.front()->name + ", a control of another kind");
+    }
+  }
+}
 
 }  // namespace
 
+std::vector<std::string> BindingProblems(std::span<const PanelLayout> panels) {
+  std::map<calc::Box, std::vector<const ControlRow*>> boxes;
+  std::map<calc::Caption, std::vector<const ControlRow*>> captions;
+  std::map<calc::Button, std::vector<const ControlRow*>> buttons;
+  std::map<std::pair<calc::OptionGroup, int>, int> options;
+  std::map<calc::OptionGroup, int> groups;
+  for (const PanelLayout& panel : panels) {
+    for (const ControlRow& row : panel.controls) {
+      if (row.box) boxes[*row.box].push_back(&row);
+      if (row.captionOf) captions[*row.captionOf].push_back(&row);
+      if (row.button) buttons[*row.button].push_back(&row);
+      if (row.optionGroup) {
+        ++options[{*row.optionGroup, row.optionId}];
+        ++groups[*row.optionGroup];
+      }
+    }
+  }
+  std::vector<std::string> problems;
+  CheckBound("box", calc::kBoxCount, boxes, ControlKind::TextBox, problems);
+  CheckBound("caption", calc::kCaptionCount, captions, ControlKind::Label, problems);
+  CheckBound("button", calc::kButtonCount, buttons, ControlKind::CommandButton, problems);
+  for (std::size_t g = 0; g < calc::kOptionGroupCount; ++g) {
+    if (!groups.contains(static_cast<calc::OptionGroup>(g))) {
+      problems.push_back("option group " + std::to_string(g) + " has no option");
+    }
+  }
+  for (const auto& [option, times] : options) {
+    if (times != 1) {
+      problems.push_back("option " + std::to_string(option.second) + " of group " +
+                         std::to_string(Index(option.first)) + " is bound " +
+                         std::to_string(times) + " times");
+    }
+  }
+  return problems;
+}
+
 MainWindow::MainWindow() {
+  // A table that binds an identity twice or not at all would fail at some later click; it
+  // fails here instead, at once and saying which.
+  const std::vector<std::string> problems = BindingProblems(MainPanels());
+  if (!problems.empty()) qFatal("main window layout: %s", problems.front().c_str());
+
   setObjectName("main");
   setWindowTitle("Orvane(v1.11)");
-  setWindowIcon(AppIcon());
-  setFont(UiFont(FontSize::Window));
 
   auto* client = new QWidget(this);
   client->setObjectName("client");
@@ -41,9 +108,10 @@ MainWindow::MainWindow() {
   BuildPanels();
   WireCalculateButtons();
   WireOptionButtons();
-  ShowMode(1);  // mode 1's caption and panel, and the caret in its first box
+  ShowMode(Mode::HpFromExp);  // mode 1's caption and panel, and the caret in its first box
 
-  // Resizing moves nothing: the controls keep their places and the client area its first size.
+  // The controls keep their places when the window is resized; it opens at the size that
+  // gives the layout's client area under the menu bar.
   const QRect area = ToPixels(kClientArea, this);
   resize(area.width(), area.height() + menuBar()->sizeHint().height());
 }
@@ -51,10 +119,10 @@ MainWindow::MainWindow() {
 void MainWindow::BuildMenus() {
   QMenu* mode = menuBar()->addMenu(QStringLiteral("모드변경(&M)"));
   mode->setObjectName("mode");
-  for (const ModeItemSpec& item : ModeMenuItems()) {
+  for (const ModeItemRow& item : ModeMenuItems()) {
     QAction* action = mode->addAction(Utf8(item.caption));
     action->setObjectName(Utf8(item.name));
-    const int shown = item.mode;
+    const Mode shown = item.mode;
     connect(action, &QAction::triggered, this, [this, shown] { ShowMode(shown); });
   }
   QMenu* help = menuBar()->addMenu(QStringLiteral("도움말(&H)"));
@@ -65,80 +133,86 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::BuildPanels() {
-  controls_.insert(modeLabel_->objectName(), modeLabel_);
-  for (const PanelSpec& layout : MainPanels()) {
+  for (const PanelLayout& layout : MainPanels()) {
     // A plain frame without a caption; the controls lie in it at their twips places.
     auto* panel = new QGroupBox(centralWidget());
     panel->setObjectName(Utf8(layout.name));
     panel->setGeometry(ToPixels(layout.place, this));
-    for (const ControlSpec& control : layout.controls) {
-      QWidget* container = control.container ? Control(control.container) : panel;
-      controls_.insert(Utf8(control.name), CreateControl(control, container));
+    // The panel's own names: frames hold controls, labels name boxes, the focus order runs.
+    QHash<QString, QWidget*> named;
+    const auto find = [&named](const char* name) { return named.value(Utf8(name)); };
+    for (const ControlRow& row : layout.controls) {
+      QWidget* control = CreateControl(row, row.container ? find(row.container) : panel);
+      named.insert(Utf8(row.name), control);
+      Bind(row, control);
     }
-    for (const ControlSpec& control : layout.controls) {
-      if (control.labelFor)
-        qobject_cast<QLabel*>(Control(control.name))->setBuddy(Control(control.labelFor));
+    for (const ControlRow& row : layout.controls) {
+      if (row.labelFor) qobject_cast<QLabel*>(find(row.name))->setBuddy(find(row.labelFor));
     }
     for (std::size_t i = 1; i < layout.focusOrder.size(); ++i) {
-      setTabOrder(Control(layout.focusOrder[i - 1]), Control(layout.focusOrder[i]));
+      setTabOrder(find(layout.focusOrder[i - 1]), find(layout.focusOrder[i]));
     }
-    panels_.push_back(panel);
+    panel->setFocusProxy(find(layout.focusOrder.front()));
+    panels_[Index(layout.mode)] = panel;
+  }
+}
+
+void MainWindow::Bind(const ControlRow& row, QWidget* control) {
+  if (row.box) boxes_[Index(*row.box)] = qobject_cast<QLineEdit*>(control);
+  if (row.captionOf) captions_[Index(*row.captionOf)] = qobject_cast<QLabel*>(control);
+  if (row.button) buttons_[Index(*row.button)] = qobject_cast<QPushButton*>(control);
+  if (row.optionGroup) {
+    QButtonGroup*& group = optionGroups_[Index(*row.optionGroup)];
+    if (!group) group = new QButtonGroup(this);
+    group->addButton(qobject_cast<QRadioButton*>(control), row.optionId);
   }
 }
 
 void MainWindow::WireCalculateButtons() {
-  for (const Click& click : Clicks()) {
-    auto* button = qobject_cast<QPushButton*>(Control(click.button));
-    connect(button, &QPushButton::clicked, this, [this, &click] {
+  for (const calc::Click& click : calc::Clicks()) {
+    connect(button(click.button), &QPushButton::clicked, this, [this, &click] {
       std::vector<std::string> texts;
-      for (std::string_view input : click.inputs) {
-        const auto* box = qobject_cast<QLineEdit*>(Control(input));
-        texts.push_back(box->text().toStdString());
-      }
-      ApplyOutcome(ShownOutcome(click.run(texts, selection_)));
+      for (const calc::Box input : click.inputs) texts.push_back(box(input)->text().toStdString());
+      ApplyOutcome(calc::ShownOutcome(click.run(texts, selection_)));
     });
   }
 }
 
 void MainWindow::WireOptionButtons() {
   // A click selects the option, or selects it again; the arrow keys in a group click too.
-  for (const CharacterClass& row : kCharacterClasses) {
-    auto* option = qobject_cast<QRadioButton*>(Control(row.option));
-    connect(option, &QRadioButton::clicked, this, [this, &row] {
-      qobject_cast<QLineEdit*>(Control("txt_point_hp"))
-          ->setText(QString::fromStdString(NumberText(row.baseHp)));
-      selection_.selectedClass = row.index;
+  connect(optionGroups_[Index(calc::OptionGroup::Class)], &QButtonGroup::idClicked, this,
+          [this](int classIndex) {
+            box(calc::Box::PointHp)->setText(Utf8(calc::NumberText(calc::ClassBaseHp(classIndex))));
+            selection_.selectedClass = classIndex;
+          });
+  for (const auto group : {calc::OptionGroup::AbilitySecondClass, calc::OptionGroup::AexpSecondClass}) {
+    connect(optionGroups_[Index(group)], &QButtonGroup::idClicked, this, [this](int secondClass) {
+      selection_.selectedSecondClass = static_cast<std::uint8_t>(secondClass);
     });
   }
-  for (const SecondClass& row : kSecondClasses) {
-    for (const char* name : {row.abilityOption, row.aexpOption}) {
-      auto* option = qobject_cast<QRadioButton*>(Control(name));
-      connect(option, &QRadioButton::clicked, this,
-              [this, &row] { selection_.selectedSecondClass = row.index; });
-    }
-  }
 }
 
-void MainWindow::ShowMode(int mode) {
-  const PanelSpec& shown = MainPanels()[static_cast<std::size_t>(mode - 1)];
-  modeLabel_->setText(Utf8(shown.modeCaption));
-  for (const PanelSpec& layout : MainPanels()) {
-    panels_[static_cast<std::size_t>(layout.mode - 1)]->setVisible(layout.mode == mode);
-  }
-  // The caret follows the user into the new panel; within the same panel it stays put.
-  QWidget* panel = panels_[static_cast<std::size_t>(mode - 1)];
-  if (!panel->isAncestorOf(focusWidget())) Control(shown.focusOrder.front())->setFocus();
+void MainWindow::ShowMode(Mode mode) {
+  const std::size_t shown = Index(mode);
+  assert(shown < kModeCount);
+  modeLabel_->setText(Utf8(MainPanels()[shown].modeCaption));
+  for (std::size_t i = 0; i < kModeCount; ++i) panels_[i]->setVisible(i == shown);
+  // The caret follows the user into the new panel, to its first control; within the same
+  // panel it stays put.
+  QGroupBox* panel = panels_[shown];
+  if (!panel->isAncestorOf(focusWidget())) panel->setFocus();
 }
 
-void MainWindow::ApplyOutcome(const CalcOutcome& outcome) {
-  for (const Notice& notice : outcome.notices) ShowNotice(this, notice);
-  for (const Assignment& assignment : outcome.assignments) {
-    QWidget* control = Control(assignment.control);
-    const QString text = QString::fromStdString(assignment.text);
-    if (auto* box = qobject_cast<QLineEdit*>(control)) {
-      box->setText(text);
-      box->home(false);  // long results show their first digits
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+void MainWindow::ApplyOutcome(const calc::CalcOutcome& outcome) {
+  for (const calc::Notice& notice : outcome.notices) ShowNotice(this, notice);
+  for (const calc::Assignment& assignment : outcome.assignments) {
+    const QString text = Utf8(assignment.text);
+    if (const auto* id = std::get_if<calc::Box>(&assignment.target)) {
+      QLineEdit* target = box(*id);
+      target->setText(text);
+      target->home(false);  // long results show their first digits
+    } else {
+      QLabel* label = captions_[Index(std::get<calc::Caption>(assignment.target))];
       label->setText(text);
       if (label->property("autoSize").toBool()) label->adjustSize();
     }
@@ -157,4 +231,4 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
-QWidget* MainWindow::Control(std::string_view name) const { return controls_.value(Utf8(name)); }
+}  // namespace orvane::app

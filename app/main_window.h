@@ -1,19 +1,29 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
-#include <QString>
-#include <string_view>
+#include <array>
+#include <span>
+#include <string>
 #include <vector>
 
+#include "app/layout.h"
 #include "calc/clicks.h"
+#include "calc/ids.h"
 #include "calc/outcome.h"
 
-class AboutWindow;
+class QButtonGroup;
 class QCloseEvent;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class QWidget;
+
+namespace orvane::app {
+
+class AboutWindow;
 
 // The working window: the mode menu, the mode label and the five mode panels, of which exactly
 // one is visible. It owns every control and the selection the calculators read.
@@ -23,13 +33,17 @@ class MainWindow : public QMainWindow {
  public:
   MainWindow();
 
-  // Makes mode 1..5 current: its caption in the mode label, its panel alone visible.
-  void ShowMode(int mode);
+  // Makes a mode current: its caption in the mode label, its panel alone visible.
+  void ShowMode(Mode mode);
 
   // Shows every notice, one modal box after another, then performs every assignment.
-  void ApplyOutcome(const CalcOutcome& outcome);
+  void ApplyOutcome(const calc::CalcOutcome& outcome);
 
-  const Selection& selection() const { return selection_; }
+  const calc::Selection& selection() const { return selection_; }
+
+  // The controls the calculators know, by their identities.
+  QLineEdit* box(calc::Box id) const { return boxes_[calc::Index(id)]; }
+  QPushButton* button(calc::Button id) const { return buttons_[calc::Index(id)]; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -37,14 +51,23 @@ class MainWindow : public QMainWindow {
  private:
   void BuildMenus();
   void BuildPanels();
+  void Bind(const ControlRow& row, QWidget* control);
   void WireCalculateButtons();
   void WireOptionButtons();
   void ShowAbout();
-  QWidget* Control(std::string_view name) const;
 
   QLabel* modeLabel_ = nullptr;
-  std::vector<QWidget*> panels_;       // in mode order
-  QHash<QString, QWidget*> controls_;  // every named control of the panels
-  Selection selection_;
+  std::array<QGroupBox*, kModeCount> panels_{};  // in mode order
+  std::array<QLineEdit*, calc::kBoxCount> boxes_{};
+  std::array<QLabel*, calc::kCaptionCount> captions_{};
+  std::array<QPushButton*, calc::kButtonCount> buttons_{};
+  std::array<QButtonGroup*, calc::kOptionGroupCount> optionGroups_{};
+  calc::Selection selection_;
   QPointer<AboutWindow> about_;
 };
+
+// What is wrong with the identities the panels bind: each must be bound exactly once. Empty when
+// all is well; the main window refuses to start otherwise.
+std::vector<std::string> BindingProblems(std::span<const PanelLayout> panels);
+
+}  // namespace orvane::app

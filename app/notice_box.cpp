@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/notice_box.h"
 
 #include <QMessageBox>
@@ -5,15 +6,17 @@
 
 #include "app/controls.h"
 
+namespace orvane::app {
+
 namespace {
 
-QMessageBox::Icon BoxIcon(NoticeIcon icon) {
+QMessageBox::Icon BoxIcon(calc::NoticeIcon icon) {
   switch (icon) {
-    case NoticeIcon::Critical:
+    case calc::NoticeIcon::Critical:
       return QMessageBox::Critical;
-    case NoticeIcon::Information:
+    case calc::NoticeIcon::Information:
       return QMessageBox::Information;
-    case NoticeIcon::None:
+    case calc::NoticeIcon::None:
       break;
   }
   return QMessageBox::NoIcon;
@@ -21,12 +24,11 @@ QMessageBox::Icon BoxIcon(NoticeIcon icon) {
 
 }  // namespace
 
-void ShowNotice(QWidget* parent, const Notice& notice) {
+void ShowNotice(QWidget* parent, const calc::Notice& notice) {
   QMessageBox box(parent);
   box.setObjectName("notice");
-  box.setFont(UiFont(FontSize::Window));
-  box.setWindowTitle(QString::fromStdString(notice.title.value_or(kApplicationTitle)));
-  box.setText(QString::fromStdString(notice.text));
+  box.setWindowTitle(Utf8(notice.title.value_or(calc::kApplicationTitle)));
+  box.setText(Utf8(notice.text));
   box.setTextFormat(Qt::PlainText);
   box.setIcon(BoxIcon(notice.icon));
   // OK, Enter, Escape and the close button all just close the box.
@@ -37,3 +39,5 @@ void ShowNotice(QWidget* parent, const Notice& notice) {
   box.setWindowModality(Qt::WindowModal);
   box.exec();
 }
+
+}  // namespace orvane::app

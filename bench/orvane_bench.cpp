@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,39 +13,53 @@
 #include <string>
 #include <vector>
 
+#include "app/application.h"
 #include "app/layout.h"
 #include "app/main_window.h"
 #include "calc/clicks.h"
 
 namespace {
 
+using namespace orvane::app;
+using namespace orvane::calc;
+
 // One click as the window performs it: the box texts read, the calculator run.
-void Press(benchmark::State& state, const char* button, std::vector<std::string> texts,
+void Press(benchmark::State& state, Button button, std::vector<std::string> texts,
            Selection selection = {}) {
-  const Click* click = FindClick(button);
-  for (auto _ : state) benchmark::DoNotOptimize(ShownOutcome(click->run(texts, selection)));
+  const Click& click = ClickOf(button);
+  for (auto _ : state) benchmark::DoNotOptimize(ShownOutcome(click.run(texts, selection)));
 }
 
 // Mode 1: the most steps plain decimals allow, in closed form.
-BENCHMARK_CAPTURE(Press, hp_worst_plain, "cmd_체력계산", {"-999999", "9999999999"});
-BENCHMARK_CAPTURE(Press, mp_worst_plain, "cmd_마력계산", {"-999999", "9999999999"});
-// A fraction runs the loop itself: about 40 thousand steps.
-BENCHMARK_CAPTURE(Press, hp_worst_fraction, "cmd_체력계산", {"-99999.5", "9999999999"});
+BENCHMARK_CAPTURE(Press, hp_worst_plain, Button::HpFromExp, {"-999999", "9999999999"});
+BENCHMARK_CAPTURE(Press, mp_worst_plain, Button::MpFromExp, {"-999999", "9999999999"});
+// A fraction runs the loop itself: 1,117 steps from -9999.5, a fraction of the most digits the
+// 7-character box takes.
+BENCHMARK_CAPTURE(Press, hp_worst_fraction, Button::HpFromExp, {"-9999.5", "9999999999"});
 // An exponent beyond exact whole numbers: the loop runs to its bound and gives up.
-BENCHMARK_CAPTURE(Press, hp_exponent_bound, "cmd_체력계산", {"0", "1e300"});
+BENCHMARK_CAPTURE(Press, hp_exponent_bound, Button::HpFromExp, {"0", "1e300"});
 
-// Mode 2: the largest plain differences in closed form, and the longest loop an exponent allows.
-BENCHMARK_CAPTURE(Press, target_hp_worst_plain, "cmd_obj_체력계산", {"-999999", "9999999"});
-BENCHMARK_CAPTURE(Press, target_mp_worst_plain, "cmd_obj_마력계산", {"-999999", "9999999"});
-BENCHMARK_CAPTURE(Press, target_both_worst_plain, "cmd_obj_체마계산",
+// Mode 2: the largest plain differences, whole and fractional, and the longest runs an exponent
+// allows.
+BENCHMARK_CAPTURE(Press, target_hp_worst_plain, Button::ExpToTargetHp, {"-999999", "9999999"});
+BENCHMARK_CAPTURE(Press, target_mp_worst_plain, Button::ExpToTargetMp, {"-999999", "9999999"});
+BENCHMARK_CAPTURE(Press, target_both_worst_plain, Button::ExpToTargetHpMp,
                   {"-999999", "9999999", "-999999", "9999999"});
-BENCHMARK_CAPTURE(Press, target_mp_exponent_loop, "cmd_obj_마력계산", {"0.5", "2.1e9"})
+BENCHMARK_CAPTURE(Press, target_both_worst_fraction, Button::ExpToTargetHpMp,
+                  {"-9999.9", "9999999", "-9999.9", "9999999"});
+BENCHMARK_CAPTURE(Press, target_mp_exponent_loop, Button::ExpToTargetMp, {"0.5", "2.1e9"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, target_mp_exponent_worst, Button::ExpToTargetMp,
+                  {"-483647", "2.147e9"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, target_both_exponent_worst, Button::ExpToTargetHpMp,
+                  {"-483647", "2.147e9", "-483647", "2.147e9"})
     ->Unit(benchmark::kMillisecond);
 
 // Mode 3: every stat from 0 to its cap, one point a chunk: 745 climbs.
-BENCHMARK_CAPTURE(Press, points_worst, "cmd_point_cal",
+BENCHMARK_CAPTURE(Press, points_worst, Button::PointExp,
                   {"1", "0", "0", "0", "0", "0", "215", "100", "100", "180", "150", "17000"});
-BENCHMARK_CAPTURE(Press, points_worst_fraction, "cmd_point_cal",
+BENCHMARK_CAPTURE(Press, points_worst_fraction, Button::PointExp,
                   {"1", "0", "0", "0", "0", "0", "215", "100", "100", "180", "150", "17000.5"});
 
 void MainWindowConstruction(benchmark::State& state) {
@@ -69,7 +84,7 @@ BENCHMARK(MainWindowFirstShow)->Unit(benchmark::kMillisecond);
 // The main window's menu bar, on a window of no program.
 void AddMenus(QMainWindow& window) {
   QMenu* mode = window.menuBar()->addMenu(QStringLiteral("모드변경(&M)"));
-  for (const ModeItemSpec& item : ModeMenuItems()) mode->addAction(QString::fromUtf8(item.caption));
+  for (const ModeItemRow& item : ModeMenuItems()) mode->addAction(QString::fromUtf8(item.caption));
   window.menuBar()->addMenu(QStringLiteral("도움말(&H)"))->addAction(QStringLiteral("만든사람"));
 }
 
@@ -87,7 +102,7 @@ BENCHMARK(BareWindowFirstShow)->Unit(benchmark::kMillisecond);
 
 // The bare window plus the same widgets (kinds, parents, captions, places), made directly: what
 // creating the widgets costs by itself, without the program's own work around it.
-QWidget* PlainWidget(const ControlSpec& row, QWidget* parent) {
+QWidget* PlainWidget(const ControlRow& row, QWidget* parent) {
   const QString caption = QString::fromUtf8(row.caption);
   switch (row.kind) {
     case ControlKind::Label:
@@ -111,12 +126,12 @@ void SameWidgetsFirstShow(benchmark::State& state) {
     window.setCentralWidget(client);
     new QLabel(QStringLiteral("현재 모드 : 현재 경험치로 체/마 계산"), client);
     bool first = true;
-    for (const PanelSpec& panel : MainPanels()) {
+    for (const PanelLayout& panel : MainPanels()) {
       auto* frame = new QGroupBox(client);
       frame->setGeometry(panel.place.left / 15, panel.place.top / 15, panel.place.width / 15,
                          panel.place.height / 15);
       QHash<QString, QWidget*> frames;
-      for (const ControlSpec& row : panel.controls) {
+      for (const ControlRow& row : panel.controls) {
         QWidget* parent = row.container ? frames.value(row.container) : frame;
         QWidget* widget = PlainWidget(row, parent);
         widget->setGeometry(row.place.left / 15, row.place.top / 15, row.place.width / 15,
@@ -138,6 +153,7 @@ BENCHMARK(SameWidgetsFirstShow)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  orvane::app::SetUpApplication();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

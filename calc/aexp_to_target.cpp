@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/aexp_to_target.h"
 
 #include "calc/numeric.h"
 #include "calc/second_class_table.h"
 
+namespace orvane::calc {
+
 namespace {
 
-constexpr const char* kResultBox = "txt_AEXP_목표어빌경험치";
+constexpr Box kResultBox = Box::NeededAexp;
 constexpr int kLevelLimit = 99;  // levels run from 1 to 98
 
 CalcOutcome Refusal(const char* text, const char* title, NoticeIcon icon = NoticeIcon::Critical) {
@@ -34,3 +37,5 @@ CalcOutcome CalcAexpToTarget(std::uint8_t currentLevel, std::uint8_t targetLevel
   if (amount < 0) return Refusal("AEXP가 잘못되었군요.. 다시 입력해주세요", "ERROR");
   return CalcOutcome{{}, {{kResultBox, NumberText(amount)}}};
 }
+
+}  // namespace orvane::calc

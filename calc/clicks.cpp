@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/clicks.h"
+
+#include <array>
 
 #include "calc/ability_exp.h"
 #include "calc/aexp_to_target.h"
@@ -7,6 +10,8 @@
 #include "calc/hp_from_exp.h"
 #include "calc/numeric.h"
 #include "calc/point_exp.h"
+
+namespace orvane::calc {
 
 namespace {
 
@@ -122,30 +127,26 @@ Checked<CalcOutcome> AexpToTarget(Texts texts, const Selection& selection) {
 
 }  // namespace
 
-const std::vector<Click>& Clicks() {
-  static const std::vector<Click> clicks{
-      {"cmd_체력계산", {"txt_체력", "txt_현재경험치"}, HpFromExp},
-      {"cmd_마력계산", {"txt_마력", "txt_현재경험치"}, MpFromExp},
-      {"cmd_obj_체력계산", {"txt_obj_순수체력", "txt_obj_목표체력"}, ExpToTargetHp},
-      {"cmd_obj_마력계산", {"txt_obj_순수마력", "txt_obj_목표마력"}, ExpToTargetMp},
-      {"cmd_obj_체마계산",
-       {"txt_obj_순수체력", "txt_obj_목표체력", "txt_obj_순수마력", "txt_obj_목표마력"},
+std::span<const Click> Clicks() {
+  static const std::array<Click, kButtonCount> clicks{{
+      {Button::HpFromExp, {Box::Hp, Box::CurrentExp}, HpFromExp},
+      {Button::MpFromExp, {Box::Mp, Box::CurrentExp}, MpFromExp},
+      {Button::ExpToTargetHp, {Box::CurrentHp, Box::TargetHp}, ExpToTargetHp},
+      {Button::ExpToTargetMp, {Box::CurrentMp, Box::TargetMp}, ExpToTargetMp},
+      {Button::ExpToTargetHpMp,
+       {Box::CurrentHp, Box::TargetHp, Box::CurrentMp, Box::TargetMp},
        ExpToTargetHpMp},
-      {"cmd_point_cal",
-       {"txt_point_unit", "txt_point_sub_current_str", "txt_point_sub_current_int",
-        "txt_point_sub_current_wis", "txt_point_current_con", "txt_point_sub_current_dex",
-        "txt_point_sub_object_str", "txt_point_sub_object_int", "txt_point_sub_object_wis",
-        "txt_point_sub_object_con", "txt_point_sub_object_dex", "txt_point_hp"},
+      {Button::PointExp,
+       {Box::PointUnit, Box::CurrentStr, Box::CurrentInt, Box::CurrentWis, Box::CurrentCon,
+        Box::CurrentDex, Box::TargetStr, Box::TargetInt, Box::TargetWis, Box::TargetCon,
+        Box::TargetDex, Box::PointHp},
        PointExp},
-      {"cmd_ability", {"txt_ability_ability"}, AbilityExp},
-      {"cmd_AEXP_계산", {"txt_AEXP_현재어빌", "txt_AEXP_목표어빌", "txt_AEXP_AEXP"}, AexpToTarget},
-  };
+      {Button::AbilityExp, {Box::AbilityLevel}, AbilityExp},
+      {Button::AexpToTarget, {Box::CurrentLevel, Box::TargetLevel, Box::HadAexp}, AexpToTarget},
+  }};
   return clicks;
 }
 
-const Click* FindClick(std::string_view button) {
-  for (const Click& click : Clicks()) {
-    if (click.button == button) return &click;
-  }
-  return nullptr;
-}
+const Click& ClickOf(Button button) { return Clicks()[Index(button)]; }
+
+}  // namespace orvane::calc

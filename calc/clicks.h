@@ -1,14 +1,17 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "calc/checked.h"
+#include "calc/ids.h"
 #include "calc/outcome.h"
+
+namespace orvane::calc {
 
 // What the main window remembers for its calculators between clicks.
 struct Selection {
@@ -19,13 +22,15 @@ struct Selection {
 // A calculate button: the boxes its click reads, in reading order, and what it makes of their
 // texts. Reading stops at the first box that meets a fault, and the calculator is not called.
 struct Click {
-  std::string_view button;
-  std::vector<std::string_view> inputs;
+  Button button;
+  std::vector<Box> inputs;
   Checked<CalcOutcome> (*run)(std::span<const std::string> texts, const Selection& selection);
 };
 
-// The eight calculate buttons of the main window.
-const std::vector<Click>& Clicks();
+// The eight calculate buttons of the main window, in the order of Button.
+std::span<const Click> Clicks();
 
-// The click of one button, or nullptr.
-const Click* FindClick(std::string_view button);
+// The click of one button.
+const Click& ClickOf(Button button);
+
+}  // namespace orvane::calc

@@ -1,8 +1,13 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/climb.h"
 
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+
+#include "calc/game_rules.h"
+
+namespace orvane::calc {
 
 namespace {
 
@@ -22,7 +27,8 @@ std::optional<double> ClimbInClosedForm(Accumulator need, double start, int gain
 
   // The value runs from s to s + gain·n; every step's cost is 500 times a value before that.
   const WideInt last = s + gain * (n - 1);
-  if (!IsExactWhole(s + gain * n) || !IsExactWhole(500 * s) || !IsExactWhole(500 * last)) {
+  if (!IsExactWhole(s + gain * n) || !IsExactWhole(kCostPerPoint * s) ||
+      !IsExactWhole(kCostPerPoint * last)) {
     return std::nullopt;
   }
   // The running total is a convex function of the step count.
@@ -43,7 +49,7 @@ bool IsExactWhole(WideInt x) {
 }
 
 WideInt StepCost(WideInt start, int gain, WideInt steps) {
-  return 500 * steps * start + WideInt{250} * gain * steps * (steps - 1);
+  return kCostPerPoint * steps * start + WideInt{kCostPerPoint / 2} * gain * steps * (steps - 1);
 }
 
 WideInt LowestCostSteps(WideInt start, int gain) {
@@ -61,7 +67,7 @@ Checked<Accumulator> Climb(Accumulator need, double start, int gain, std::int64_
 Checked<Accumulator> ClimbStepByStep(Accumulator need, double start, int gain, std::int64_t steps) {
   double value = start;
   for (std::int64_t i = 0; i < steps; ++i) {
-    const double cost = 500 * value;
+    const double cost = kCostPerPoint * value;
     if (!std::isfinite(cost)) return Fault::Overflow;
     need = Add(need, cost);
     if (!std::isfinite(*need)) return Fault::Overflow;
@@ -69,3 +75,5 @@ Checked<Accumulator> ClimbStepByStep(Accumulator need, double start, int gain, s
   }
   return need;
 }
+
+}  // namespace orvane::calc

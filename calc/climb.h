@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
 #include <cstdint>
 
 #include "calc/checked.h"
 #include "calc/numeric.h"
+
+namespace orvane::calc {
 
 // Raising a pure value (HP or MP) in steps: each step costs 500 experience for every point of
 // the value before the step, then raises the value by its gain (50 for HP, 25 for MP).
@@ -30,3 +33,5 @@ Checked<Accumulator> Climb(Accumulator need, double start, int gain, std::int64_
 
 // The same, always one step at a time: the definition that the closed form must match.
 Checked<Accumulator> ClimbStepByStep(Accumulator need, double start, int gain, std::int64_t steps);
+
+}  // namespace orvane::calc

@@ -1,20 +1,23 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/exp_to_target.h"
 
 #include <cmath>
 
 #include "calc/climb.h"
+#include "calc/game_rules.h"
+
+namespace orvane::calc {
 
 namespace {
 
-constexpr int kHpGain = 50;
-constexpr int kMpGain = 25;
-constexpr const char* kResultBox = "txt_obj_해야할경험치";
 
 CalcOutcome Refusal(const char* text) {
   return CalcOutcome{{Notice{text, {}, NoticeIcon::None}}, {}};
 }
 
-CalcOutcome Result(Accumulator need) { return CalcOutcome{{}, {{kResultBox, NumberText(need)}}}; }
+CalcOutcome Result(Accumulator need) {
+  return CalcOutcome{{}, {{Box::NeededExp, NumberText(need)}}};
+}
 
 Checked<CalcOutcome> SinglePhase(double current, double target, int gain, const char* refusal) {
   if (current > target) return Refusal(refusal);
@@ -55,3 +58,5 @@ Checked<CalcOutcome> CalcExpToTargetHpMp(double currentHp, double currentMp, dou
   if (!need.ok()) return need.fault();
   return Result(need.value());
 }
+
+}  // namespace orvane::calc

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
 #include "calc/checked.h"
 #include "calc/numeric.h"
 #include "calc/outcome.h"
+
+namespace orvane::calc {
 
 // Experience to raise pure HP, pure MP or both from their current values to targets.
 
@@ -15,3 +18,5 @@ Checked<CalcOutcome> CalcExpToTargetHp(double currentHp, double targetHp);
 Checked<CalcOutcome> CalcExpToTargetMp(double currentMp, double targetMp);
 Checked<CalcOutcome> CalcExpToTargetHpMp(double currentHp, double currentMp, double targetHp,
                                          double targetMp);
+
+}  // namespace orvane::calc

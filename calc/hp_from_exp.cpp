@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/hp_from_exp.h"
 
 #include <algorithm>
@@ -6,19 +7,22 @@
 #include <optional>
 
 #include "calc/climb.h"
+#include "calc/game_rules.h"
 #include "calc/numeric.h"
+
+namespace orvane::calc {
 
 namespace {
 
 struct PureKind {
   int gain;
-  const char* reachedBox;
-  const char* emptiedBox;
+  Box reachedBox;
+  Box emptiedBox;
   const char* leftCaption;
 };
 
-constexpr PureKind kHp{50, "txt_나중체력", "txt_나중마력", "남은경험치(H)"};
-constexpr PureKind kMp{25, "txt_나중마력", "txt_나중체력", "남은경험치(M)"};
+constexpr PureKind kHp{kHpGain, Box::LaterHp, Box::LaterMp, "남은경험치(H)"};
+constexpr PureKind kMp{kMpGain, Box::LaterMp, Box::LaterHp, "남은경험치(M)"};
 
 // The loop stops at the first k >= 1 with StepCost(k) > e. StepCost is convex with StepCost(0)
 // = 0, so once the first step is affordable the affordable counts form one run starting at 1,
@@ -45,8 +49,8 @@ std::optional<Reached> SpendInClosedForm(double pure, double experience, int gai
 
   // Every value the loop meets must be exact: the pure values, their costs, and the remaining
   // experience e - StepCost(k) for k = 0..n+1, which is concave in k.
-  if (!IsExactWhole(h + gain * n) || !IsExactWhole(500 * h) ||
-      !IsExactWhole(500 * (h + gain * n))) {
+  if (!IsExactWhole(h + gain * n) || !IsExactWhole(kCostPerPoint * h) ||
+      !IsExactWhole(kCostPerPoint * (h + gain * n))) {
     return std::nullopt;
   }
   for (WideInt k : {WideInt{0}, n + 1, vertex, vertex + 1}) {
@@ -60,9 +64,9 @@ Checked<CalcOutcome> SpendOutcome(double pure, double experience, const PureKind
   if (!reached.ok()) return reached.fault();
   return CalcOutcome{{},
                      {{kind.reachedBox, NumberText(reached.value().value)},
-                      {"txt_남은경험치", NumberText(reached.value().left)},
+                      {Box::LeftExp, NumberText(reached.value().left)},
                       {kind.emptiedBox, ""},
-                      {"Label6", kind.leftCaption}}};
+                      {Caption::LeftExp, kind.leftCaption}}};
 }
 
 }  // namespace
@@ -76,7 +80,7 @@ Checked<Reached> SpendStepByStep(double pure, double experience, int gain, std::
   double value = pure;
   double left = experience;
   for (std::int64_t taken = 0;; ++taken) {
-    const double cost = 500 * value;
+    const double cost = kCostPerPoint * value;
     const double after = left - cost;
     if (!std::isfinite(cost) || !std::isfinite(after)) return Fault::Overflow;
     if (after < 0) return Reached{value, left};
@@ -93,3 +97,5 @@ Checked<CalcOutcome> CalcHpFromExp(double pureHp, double experience) {
 Checked<CalcOutcome> CalcMpFromExp(double pureMp, double experience) {
   return SpendOutcome(pureMp, experience, kMp);
 }
+
+}  // namespace orvane::calc

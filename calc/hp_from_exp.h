@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
 #include <cstdint>
 
 #include "calc/checked.h"
 #include "calc/outcome.h"
+
+namespace orvane::calc {
 
 // Spending the current experience on pure HP or pure MP: steps are taken one after another
 // while the remaining experience covers the next one.
@@ -28,3 +31,5 @@ Checked<Reached> SpendStepByStep(double pure, double experience, int gain, std::
 
 Checked<CalcOutcome> CalcHpFromExp(double pureHp, double experience);
 Checked<CalcOutcome> CalcMpFromExp(double pureMp, double experience);
+
+}  // namespace orvane::calc

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/numeric.h"
 
 #include <charconv>
@@ -6,6 +7,8 @@
 #include <limits>
 #include <system_error>
 #include <utility>
+
+namespace orvane::calc {
 
 namespace {
 
@@ -220,3 +223,5 @@ Checked<std::int32_t> IntRemainder(double dividend, double divisor) {
   if (!division.ok()) return division.fault();
   return static_cast<std::int32_t>(division.value().second);
 }
+
+}  // namespace orvane::calc

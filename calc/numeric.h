@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
 #include <concepts>
@@ -7,6 +8,8 @@
 #include <string_view>
 
 #include "calc/checked.h"
+
+namespace orvane::calc {
 
 // A Number is a finite double; an accumulator that nothing was added to yet holds no value.
 using Accumulator = std::optional<double>;
@@ -43,3 +46,5 @@ Checked<std::int32_t> IntQuotient(double dividend, double divisor);
 
 // The remainder that goes with IntQuotient: 0 or with the sign of the dividend.
 Checked<std::int32_t> IntRemainder(double dividend, double divisor);
+
+}  // namespace orvane::calc

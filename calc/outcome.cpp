@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/outcome.h"
+
+namespace orvane::calc {
 
 Notice FaultNotice(Fault fault) {
   const char* text = fault == Fault::DivisionByZero ? "0으로 나눌 수 없습니다"
@@ -10,3 +13,5 @@ CalcOutcome ShownOutcome(const Checked<CalcOutcome>& result) {
   if (result.ok()) return result.value();
   return CalcOutcome{{FaultNotice(result.fault())}, {}};
 }
+
+}  // namespace orvane::calc

@@ -1,10 +1,15 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calc/checked.h"
+#include "calc/ids.h"
+
+namespace orvane::calc {
 
 // The title of every message box whose notice has none, and of the About window.
 inline constexpr const char* kApplicationTitle = "Orvane";
@@ -20,9 +25,10 @@ struct Notice {
   bool operator==(const Notice&) const = default;
 };
 
-// A new text for a text box or a new caption for a label, named as in the main window.
+// A new text for a text box or a new caption for a label.
+using Target = std::variant<Box, Caption>;
 struct Assignment {
-  std::string control;
+  Target target;
   std::string text;
 
   bool operator==(const Assignment&) const = default;
@@ -41,3 +47,5 @@ Notice FaultNotice(Fault fault);
 
 // The outcome a click applies: the calculator's own, or the single fault notice.
 CalcOutcome ShownOutcome(const Checked<CalcOutcome>& result);
+
+}  // namespace orvane::calc

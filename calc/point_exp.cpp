@@ -1,27 +1,28 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/point_exp.h"
 
 #include <cmath>
 #include <cstdint>
 
 #include "calc/climb.h"
+#include "calc/game_rules.h"
 #include "calc/numeric.h"
+
+namespace orvane::calc {
 
 namespace {
 
-constexpr const char* kResultBox = "txt_point_exp";
-constexpr int kHpGain = 50;
-constexpr int kStepsPerPoint = 6;  // 300 pure HP a point, 50 a step
 
 // A refused input: its notice, the request to enter again, and the old result removed.
 CalcOutcome Refusal(const char* text, const char* title) {
   return CalcOutcome{{Notice{text, title, NoticeIcon::Critical},
                       Notice{"다시 입력해주세요", {}, NoticeIcon::None}},
-                     {{kResultBox, ""}}};
+                     {{Box::PointExp, ""}}};
 }
 
-bool AboveCaps(int classIndex, PointKind kind, const StatPoints& points) {
+bool AboveCaps(int classIndex, const StatPoints& points) {
   for (int i = 0; i < kStatCount; ++i) {
-    if (points[i] > ClassStatCap(kind, classIndex, static_cast<Stat>(i))) return true;
+    if (points[i] > ClassStatCap(classIndex, static_cast<Stat>(i))) return true;
   }
   return false;
 }
@@ -30,8 +31,8 @@ bool AboveCaps(int classIndex, PointKind kind, const StatPoints& points) {
 
 Checked<CalcOutcome> CalcPointExp(int classIndex, double pureHp, double unit,
                                   const StatPoints& currentPoints, const StatPoints& targetPoints) {
-  if (AboveCaps(classIndex, PointKind::Current, currentPoints) ||
-      AboveCaps(classIndex, PointKind::Target, targetPoints)) {
+  // Current and target values are held to the same caps.
+  if (AboveCaps(classIndex, currentPoints) || AboveCaps(classIndex, targetPoints)) {
     return Refusal("각 직업의 포인트를 확인해 주세요. 최대치가 넘은것이 있습니다", "Error!");
   }
 
@@ -61,7 +62,7 @@ Checked<CalcOutcome> CalcPointExp(int classIndex, double pureHp, double unit,
   if (!lastChunk.ok()) return lastChunk.fault();
 
   // A full chunk climbs 6 x unit steps with the unit as typed, so it must be a whole number.
-  const double fullChunkSteps = kStepsPerPoint * unit;
+  const double fullChunkSteps = kStepsPerStatPoint * unit;
   if (fullChunks.value() != 0 && fullChunkSteps != std::trunc(fullChunkSteps)) {
     return Refusal("몇개씩 끊어서 사실지는 정수나 0.5 단위로 입력해 주세요", "Error");
   }
@@ -73,9 +74,11 @@ Checked<CalcOutcome> CalcPointExp(int classIndex, double pureHp, double unit,
     total = climbed.value();
   }
   if (lastChunk.value() != 0) {
-    const auto climbed = Climb(total, pureHp, kHpGain, kStepsPerPoint * lastChunk.value());
+    const auto climbed = Climb(total, pureHp, kHpGain, kStepsPerStatPoint * lastChunk.value());
     if (!climbed.ok()) return climbed.fault();
     total = climbed.value();
   }
-  return CalcOutcome{{}, {{kResultBox, NumberText(total)}}};
+  return CalcOutcome{{}, {{Box::PointExp, NumberText(total)}}};
 }
+
+}  // namespace orvane::calc

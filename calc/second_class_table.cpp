@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/second_class_table.h"
+
+namespace orvane::calc {
 
 const SecondClass* FindSecondClass(int index) {
   for (const SecondClass& row : kSecondClasses) {
@@ -9,9 +12,11 @@ const SecondClass* FindSecondClass(int index) {
 
 double AbilityCubic(const SecondClass& row, int n) {
   const double x = n;
-  return row.cubicCoef * x * x * x + row.squareCoef * x * x + row.linearCoef * x;
+  return row.cubicCoef * x * x * x + row.squareCoef() * x * x + row.linearCoef() * x;
 }
 
 double CumulativeAbilityExp(const SecondClass& row, int n) {
   return AbilityCubic(row, n) - row.correction;
 }
+
+}  // namespace orvane::calc

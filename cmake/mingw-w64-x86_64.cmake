@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 (posix thread model, which the C++
 # standard library's threads and Qt need).
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 // Any bytes as the text of a box: read as a number and as a byte, and the results written back.
 #include <cmath>
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include "fuzz/invariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace orvane::calc;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
   const Checked<double> number = ReadNumber(text);

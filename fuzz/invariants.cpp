@@ -1,29 +1,20 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "fuzz/invariants.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
+#include <variant>
 #include <system_error>
 
-#include "app/layout.h"
 #include "calc/numeric.h"
+
+using namespace orvane::calc;
 
 namespace {
 
 constexpr const char* kLargest = "1.79769313486232E+308";
-
-const std::set<std::string>& MainWindowControls() {
-  static const std::set<std::string> names = [] {
-    std::set<std::string> all{"lbl_mode"};
-    for (const PanelSpec& panel : MainPanels()) {
-      for (const ControlSpec& control : panel.controls) all.insert(control.name);
-    }
-    return all;
-  }();
-  return names;
-}
 
 int SignificantDigits(std::string_view text) {
   const std::size_t exponent = text.find('E');
@@ -101,40 +92,47 @@ void CheckNumberText(double value) {
 
 void CheckClickOutcome(const Click& click, const Checked<CalcOutcome>& result) {
   const CalcOutcome outcome = ShownOutcome(result);
+  const std::string button = std::to_string(Index(click.button));
   CheckNotices(outcome);
   for (const Assignment& assignment : outcome.assignments) {
-    Expect(MainWindowControls().count(assignment.control) == 1,
-           "an assignment names a control of the main window", assignment.control);
-    if (assignment.control == "Label6") {
-      CheckShownText(assignment.text);
-    } else {
+    if (const auto* box = std::get_if<Box>(&assignment.target)) {
+      Expect(Index(*box) < kBoxCount, "an assignment names a box of the main window", button);
       CheckResultText(assignment.text);
+    } else {
+      Expect(Index(std::get<Caption>(assignment.target)) < kCaptionCount,
+             "an assignment names a label of the main window", button);
+      CheckShownText(assignment.text);
     }
   }
-  const std::string_view button = click.button;
   if (!result.ok()) {
     ExpectShape(outcome, 1, 0, button);
     return;
   }
-  if (button == "cmd_체력계산" || button == "cmd_마력계산") {
-    ExpectShape(outcome, 0, 4, button);
-    Expect(outcome.assignments[3].control == "Label6", "mode 1 renames Label6", button);
-  } else if (button == "cmd_point_cal") {
-    // A result, or a refusal: its notice, the follow-up notice and the emptied result.
-    if (outcome.notices.empty()) {
+  switch (click.button) {
+    case Button::HpFromExp:
+    case Button::MpFromExp:
+      ExpectShape(outcome, 0, 4, button);
+      Expect(outcome.assignments[3].target == Target{Caption::LeftExp},
+             "mode 1 renames the label of the experience left", button);
+      break;
+    case Button::PointExp:
+      // A result, or a refusal: its notice, the follow-up notice and the emptied result.
+      if (outcome.notices.empty()) {
+        ExpectShape(outcome, 0, 1, button);
+      } else {
+        ExpectShape(outcome, 2, 1, button);
+        Expect(outcome.notices[1].text == "다시 입력해주세요", "the follow-up notice", button);
+        Expect(outcome.assignments[0].text.empty(), "a refusal empties the result", button);
+      }
+      Expect(outcome.assignments[0].target == Target{Box::PointExp},
+             "mode 3 writes its result box", button);
+      break;
+    case Button::AbilityExp:
       ExpectShape(outcome, 0, 1, button);
-    } else {
-      ExpectShape(outcome, 2, 1, button);
-      Expect(outcome.notices[1].text == "다시 입력해주세요", "the follow-up notice", button);
-      Expect(outcome.assignments[0].text.empty(), "a refusal empties the result", button);
-    }
-    Expect(outcome.assignments[0].control == "txt_point_exp", "mode 3 writes its result box",
-           button);
-  } else if (button == "cmd_ability") {
-    ExpectShape(outcome, 0, 1, button);
-  } else {
-    // Modes 2 and 5: exactly one notice or exactly one assignment.
-    Expect(outcome.notices.size() + outcome.assignments.size() == 1, "one notice or one result",
-           button);
+      break;
+    default:
+      // Modes 2 and 5: exactly one notice or exactly one assignment.
+      Expect(outcome.notices.size() + outcome.assignments.size() == 1, "one notice or one result",
+             button);
   }
 }

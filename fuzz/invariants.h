@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
 #include <string>
@@ -7,6 +8,10 @@
 #include "calc/outcome.h"
 
 // Checks shared by the fuzz targets; each aborts with a message when its promise is broken.
+
+using orvane::calc::CalcOutcome;
+using orvane::calc::Checked;
+using orvane::calc::Click;
 
 // Stops the run with the broken promise.
 [[noreturn]] void Broken(std::string_view what, std::string_view detail);

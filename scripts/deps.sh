@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 # Installs the Debian packages named as arguments that are not installed yet.
 # Sourced by the run and test scripts; quick when everything is there.
 

@@ -1,8 +1,13 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/ability_exp.h"
 
 #include <gtest/gtest.h>
 
+#include "tests/matchers.h"
+
 #include <string>
+
+using namespace orvane::calc;
 
 namespace {
 
@@ -10,7 +15,7 @@ std::string Shown(int level, int secondClass) {
   const CalcOutcome outcome = CalcAbilityExp(level, secondClass);
   EXPECT_TRUE(outcome.notices.empty());
   EXPECT_EQ(outcome.assignments.size(), 1u);
-  EXPECT_EQ(outcome.assignments.at(0).control, "txt_ability_exp");
+  EXPECT_EQ(outcome.assignments.at(0).target, Target{Box::AbilityExp});
   return outcome.assignments.at(0).text;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/version.h"
 #include "tests/offscreen_main.h"
 
 namespace {
@@ -20,6 +22,8 @@ QList<QWidget*> OpenAboutWindows() {
 }
 
 }  // namespace
+
+using orvane::app::MainWindow;
 
 class AboutWindowTest : public QObject {
   Q_OBJECT
@@ -54,7 +58,7 @@ class AboutWindowTest : public QObject {
     QVERIFY(about);
     QCOMPARE(about->windowTitle(), QString("Orvane"));
     QCOMPARE(Text(about, "lblTitle"), QString("Orvane"));
-    QCOMPARE(Text(about, "lblVersion"), QString("Version 1.1.1"));
+    QCOMPARE(Text(about, "lblVersion"), QString("Version ") + orvane::version::kText);
     QCOMPARE(Text(about, "lblDescription"),
              QString("보통 체마계산 기능, 어빌리티 필경 계산, 포인트 계산 기능이 포함되어 "
                      "있습니다.   다음 버전에는 가이드북 추가예정"));
@@ -131,7 +135,7 @@ class AboutWindowTest : public QObject {
     QVERIFY(OpenAboutWindows().isEmpty());
     QWidget* again = OpenAbout();
     QVERIFY(again);
-    QCOMPARE(Text(again, "lblVersion"), QString("Version 1.1.1"));
+    QCOMPARE(Text(again, "lblVersion"), QString("Version ") + orvane::version::kText);
     QCOMPARE(again->windowTitle(), QString("Orvane"));
   }
 

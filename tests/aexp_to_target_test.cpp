@@ -1,8 +1,13 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/aexp_to_target.h"
 
 #include <gtest/gtest.h>
 
+#include "tests/matchers.h"
+
 #include "tests/outcome_printer.h"
+
+using namespace orvane::calc;
 
 namespace {
 
@@ -16,7 +21,7 @@ const Notice kNegative{"AEXP가 잘못되었습니다. 다시 입력해 주십�
                        NoticeIcon::Critical};
 const Notice kTooMuch{"AEXP가 잘못되었군요.. 다시 입력해주세요", "ERROR", NoticeIcon::Critical};
 
-CalcOutcome Shows(const char* text) { return CalcOutcome{{}, {{"txt_AEXP_목표어빌경험치", text}}}; }
+CalcOutcome Shows(const char* text) { return CalcOutcome{{}, {{Box::NeededAexp, text}}}; }
 CalcOutcome Refuses(const Notice& notice) { return CalcOutcome{{notice}, {}}; }
 
 TEST(CalcAexpToTarget, ChecksInOrderThenSubtracts) {

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 // The calculators against the step loops written out plainly, over random box texts of the
 // lengths the boxes take. A fixed seed makes a failure repeat.
 #include <gtest/gtest.h>
+
+#include "tests/matchers.h"
 
 #include <cmath>
 #include <optional>
@@ -13,6 +16,8 @@
 #include "calc/numeric.h"
 #include "calc/point_exp.h"
 #include "tests/outcome_printer.h"
+
+using namespace orvane::calc;
 
 namespace {
 
@@ -118,7 +123,7 @@ TEST(Differential, StatPointPurchase) {
     StatPoints target{};
     int points = 0;
     for (int s = 0; s < kStatCount; ++s) {
-      const int cap = ClassStatCap(PointKind::Current, classIndex, static_cast<Stat>(s));
+      const int cap = ClassStatCap(classIndex, static_cast<Stat>(s));
       current[s] = static_cast<std::uint8_t>(random() % (cap + 1));
       target[s] = static_cast<std::uint8_t>(current[s] + random() % (cap - current[s] + 1));
       points += target[s] - current[s];
@@ -138,7 +143,7 @@ TEST(Differential, StatPointPurchase) {
 
     const auto outcome = CalcPointExp(classIndex, hp, unit, current, target);
     ASSERT_TRUE(outcome.ok());
-    EXPECT_EQ(outcome.value(), (CalcOutcome{{}, {{"txt_point_exp", NumberText(total)}}}))
+    EXPECT_EQ(outcome.value(), (CalcOutcome{{}, {{Box::PointExp, NumberText(total)}}}))
         << "class " << classIndex << ", hp " << hp << ", unit " << unit;
   }
 }

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/exp_to_target.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/matchers.h"
 
 #include "tests/outcome_printer.h"
 
@@ -10,6 +13,8 @@
 
 #include "calc/climb.h"
 
+using namespace orvane::calc;
+
 namespace {
 
 const Notice kHpRefusal{"목표체력이 현재체력보다 낮을 수는 없습니다", {}, NoticeIcon::None};
@@ -17,7 +22,7 @@ const Notice kMpRefusal{"목표마력이 현재마력보다 낮을 수는 없습
 const Notice kBothRefusal{
     "목표체력이나 목표마력이 현재체력 또는 현재마력보다 낮을 수는 없습니다", {}, NoticeIcon::None};
 
-CalcOutcome Shows(const char* text) { return CalcOutcome{{}, {{"txt_obj_해야할경험치", text}}}; }
+CalcOutcome Shows(const char* text) { return CalcOutcome{{}, {{Box::NeededExp, text}}}; }
 CalcOutcome Refuses(const Notice& notice) { return CalcOutcome{{notice}, {}}; }
 
 TEST(CalcExpToTarget, OneValue) {
@@ -72,11 +77,11 @@ TEST(CalcExpToTarget, BothValues) {
 }
 
 TEST(CalcExpToTarget, DifferenceBeyond32BitsOverflows) {
-  EXPECT_EQ(CalcExpToTargetHp(0, 3e9).fault(), Fault::Overflow);
-  EXPECT_EQ(CalcExpToTargetMp(-1e308, 1e308).fault(), Fault::Overflow);
+  EXPECT_THAT(CalcExpToTargetHp(0, 3e9), IsFault(Fault::Overflow));
+  EXPECT_THAT(CalcExpToTargetMp(-1e308, 1e308), IsFault(Fault::Overflow));
   // Refusal comes first: nothing is computed for a lower target.
   EXPECT_TRUE(CalcExpToTargetHpMp(0, 10, 3e9, 5).ok());
-  EXPECT_EQ(CalcExpToTargetHpMp(0, 0, 3e9, 5).fault(), Fault::Overflow);
+  EXPECT_THAT(CalcExpToTargetHpMp(0, 0, 3e9, 5), IsFault(Fault::Overflow));
 }
 
 TEST(TargetPhase, ClosedFormEqualsTheStepLoop) {
@@ -105,7 +110,7 @@ TEST(Climb, FallsBackToTheLoopBeyondExactWholeNumbers) {
   // Totals beyond 2^53 are summed step by step, with the loop's roundings.
   const Accumulator big = 9007199254740000.0;
   EXPECT_EQ(Climb(big, 3, 50, 4).value(), ClimbStepByStep(big, 3, 50, 4).value());
-  EXPECT_EQ(Climb(std::nullopt, 1e306, 50, 1).fault(), Fault::Overflow);
+  EXPECT_THAT(Climb(std::nullopt, 1e306, 50, 1), IsFault(Fault::Overflow));
 }
 
 }  // namespace

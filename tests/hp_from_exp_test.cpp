@@ -1,11 +1,16 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/hp_from_exp.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/matchers.h"
 
 #include "tests/outcome_printer.h"
 
 #include <string>
 #include <vector>
+
+using namespace orvane::calc;
 
 namespace {
 
@@ -74,7 +79,7 @@ TEST(Spend, LargeExponentInputNeverRunsUnbounded) {
   for (const auto& c : cases) {
     const auto reached = Spend(c.pure, c.experience, 50);
     ASSERT_FALSE(reached.ok()) << c.pure << ", " << c.experience;
-    EXPECT_EQ(reached.fault(), Fault::Overflow);
+    EXPECT_THAT(reached, IsFault(Fault::Overflow));
   }
   // The cost of the first step leaves the double range.
   EXPECT_FALSE(Spend(4e305, 0, 50).ok());
@@ -92,21 +97,21 @@ TEST(Spend, LargeInputWithFewStepsStillGivesItsResult) {
 TEST(CalcHpFromExp, FillsItsBoxesAndRenamesTheLeftOverLabel) {
   const CalcOutcome hp = CalcHpFromExp(1000, 2000000).value();
   EXPECT_TRUE(hp.notices.empty());
-  EXPECT_EQ(hp.assignments, (std::vector<Assignment>{{"txt_나중체력", "1150"},
-                                                     {"txt_남은경험치", "425000"},
-                                                     {"txt_나중마력", ""},
-                                                     {"Label6", "남은경험치(H)"}}));
+  EXPECT_EQ(hp.assignments, (std::vector<Assignment>{{Box::LaterHp, "1150"},
+                                                     {Box::LeftExp, "425000"},
+                                                     {Box::LaterMp, ""},
+                                                     {Caption::LeftExp, "남은경험치(H)"}}));
   const CalcOutcome mp = CalcMpFromExp(1000, 2000000).value();
-  EXPECT_EQ(mp.assignments, (std::vector<Assignment>{{"txt_나중마력", "1075"},
-                                                     {"txt_남은경험치", "462500"},
-                                                     {"txt_나중체력", ""},
-                                                     {"Label6", "남은경험치(M)"}}));
+  EXPECT_EQ(mp.assignments, (std::vector<Assignment>{{Box::LaterMp, "1075"},
+                                                     {Box::LeftExp, "462500"},
+                                                     {Box::LaterHp, ""},
+                                                     {Caption::LeftExp, "남은경험치(M)"}}));
 }
 
 TEST(CalcHpFromExp, PassesTheOverflowOn) {
   const auto outcome = CalcHpFromExp(0, 1e300);
   ASSERT_FALSE(outcome.ok());
-  EXPECT_EQ(outcome.fault(), Fault::Overflow);
+  EXPECT_THAT(outcome, IsFault(Fault::Overflow));
 }
 
 }  // namespace

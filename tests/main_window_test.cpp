@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include <QAccessible>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -11,6 +12,7 @@
 #include <QtTest>
 #include <memory>
 #include <optional>
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -19,6 +21,9 @@
 #include "calc/clicks.h"
 #include "tests/notice_watcher.h"
 #include "tests/offscreen_main.h"
+
+using orvane::app::MainWindow;
+namespace calc = orvane::calc;
 
 namespace {
 
@@ -181,13 +186,29 @@ class MainWindowTest : public QObject {
   }
 
   void focusOrderOfEachPanel() {
-    for (const PanelSpec& panel : MainPanels()) {
-      for (std::size_t i = 1; i < panel.focusOrder.size(); ++i) {
-        QWidget* from = Find(panel.focusOrder[i - 1]);
-        QWidget* next = from->nextInFocusChain();
+    const std::vector<std::vector<const char*>> orders{
+        {"txt_체력", "txt_마력", "txt_현재경험치", "cmd_체력계산", "cmd_마력계산", "txt_나중체력",
+         "txt_나중마력", "txt_남은경험치"},
+        {"txt_obj_순수체력", "txt_obj_순수마력", "txt_obj_목표체력", "txt_obj_목표마력",
+         "txt_obj_해야할경험치", "cmd_obj_체력계산", "cmd_obj_마력계산", "cmd_obj_체마계산"},
+        {"opt_point_warrior", "opt_point_rogue", "opt_point_wizard", "opt_point_priest",
+         "opt_point_monk", "txt_point_unit", "txt_point_sub_current_str",
+         "txt_point_sub_current_int", "txt_point_sub_current_wis", "txt_point_current_con",
+         "txt_point_sub_current_dex", "txt_point_sub_object_str", "txt_point_sub_object_int",
+         "txt_point_sub_object_wis", "txt_point_sub_object_con", "txt_point_sub_object_dex",
+         "txt_point_hp", "txt_point_exp", "cmd_point_cal"},
+        {"opt_ability_gradiator", "opt_ability_archer", "opt_ability_summoner", "opt_ability_bard",
+         "opt_ability_druid", "txt_ability_ability", "txt_ability_exp", "cmd_ability"},
+        {"opt_AEXP_검투사", "opt_AEXP_궁사", "opt_AEXP_소환사", "opt_AEXP_바드", "opt_AEXP_수인",
+         "txt_AEXP_현재어빌", "txt_AEXP_목표어빌", "txt_AEXP_AEXP", "cmd_AEXP_계산",
+         "txt_AEXP_목표어빌경험치"},
+    };
+    for (const auto& order : orders) {
+      for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget* next = Find(order[i - 1])->nextInFocusChain();
         // Labels and frames in between take no focus.
         while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
-        QCOMPARE(next, Find(panel.focusOrder[i]));
+        QCOMPARE(next->objectName(), QString::fromUtf8(order[i]));
       }
     }
     for (QLabel* label : window_->findChildren<QLabel*>())
@@ -214,10 +235,11 @@ class MainWindowTest : public QObject {
   void outcomeShowsNoticesInOrderBeforeItsAssignments() {
     NoticeWatcher watcher([this] { return Box("txt_나중체력")->text(); });
     Type("txt_마력", "keep");
-    window_->ApplyOutcome(CalcOutcome{
-        {Notice{"첫째", {}, NoticeIcon::None}, Notice{"둘째", "Error!", NoticeIcon::Critical},
-         Notice{"셋째", "Error", NoticeIcon::Information}},
-        {{"txt_나중체력", "1150"}, {"Label6", "남은경험치(M)"}}});
+    window_->ApplyOutcome(calc::CalcOutcome{
+        {calc::Notice{"첫째", {}, calc::NoticeIcon::None},
+         calc::Notice{"둘째", "Error!", calc::NoticeIcon::Critical},
+         calc::Notice{"셋째", "Error", calc::NoticeIcon::Information}},
+        {{calc::Box::LaterHp, "1150"}, {calc::Caption::LeftExp, "남은경험치(M)"}}});
     QCOMPARE(watcher.seen.size(), 3u);
     QCOMPARE(watcher.seen[0].text, QString("첫째"));
     QCOMPARE(watcher.seen[0].title, QString("Orvane"));
@@ -237,22 +259,57 @@ class MainWindowTest : public QObject {
     QCOMPARE(label->size(), label->sizeHint());
   }
 
-  void everyAssignmentNamesAControl() {
-    // The calculators write only boxes and labels of this window.
-    std::set<std::string> targets{"txt_나중체력",    "txt_나중마력",           "txt_남은경험치",
-                                  "Label6",          "txt_obj_해야할경험치",   "txt_point_exp",
-                                  "txt_ability_exp", "txt_AEXP_목표어빌경험치"};
-    for (const std::string& name : targets) {
-      QWidget* target = Find(name.c_str());
-      QVERIFY(qobject_cast<QLabel*>(target) || qobject_cast<QLineEdit*>(target));
+  void everyIdentityIsBoundToItsControl() {
+    // Every box, label and button the calculators know is a control of this window, under the
+    // object name it has always had.
+    const std::vector<std::pair<calc::Box, const char*>> boxes{
+        {calc::Box::Hp, "txt_체력"}, {calc::Box::Mp, "txt_마력"},
+        {calc::Box::CurrentExp, "txt_현재경험치"}, {calc::Box::LaterHp, "txt_나중체력"},
+        {calc::Box::LaterMp, "txt_나중마력"}, {calc::Box::LeftExp, "txt_남은경험치"},
+        {calc::Box::CurrentHp, "txt_obj_순수체력"}, {calc::Box::CurrentMp, "txt_obj_순수마력"},
+        {calc::Box::TargetHp, "txt_obj_목표체력"}, {calc::Box::TargetMp, "txt_obj_목표마력"},
+        {calc::Box::NeededExp, "txt_obj_해야할경험치"}, {calc::Box::PointUnit, "txt_point_unit"},
+        {calc::Box::CurrentStr, "txt_point_sub_current_str"},
+        {calc::Box::CurrentInt, "txt_point_sub_current_int"},
+        {calc::Box::CurrentWis, "txt_point_sub_current_wis"},
+        {calc::Box::CurrentCon, "txt_point_current_con"},
+        {calc::Box::CurrentDex, "txt_point_sub_current_dex"},
+        {calc::Box::TargetStr, "txt_point_sub_object_str"},
+        {calc::Box::TargetInt, "txt_point_sub_object_int"},
+        {calc::Box::TargetWis, "txt_point_sub_object_wis"},
+        {calc::Box::TargetCon, "txt_point_sub_object_con"},
+        {calc::Box::TargetDex, "txt_point_sub_object_dex"}, {calc::Box::PointHp, "txt_point_hp"},
+        {calc::Box::PointExp, "txt_point_exp"}, {calc::Box::AbilityLevel, "txt_ability_ability"},
+        {calc::Box::AbilityExp, "txt_ability_exp"}, {calc::Box::CurrentLevel, "txt_AEXP_현재어빌"},
+        {calc::Box::TargetLevel, "txt_AEXP_목표어빌"}, {calc::Box::HadAexp, "txt_AEXP_AEXP"},
+        {calc::Box::NeededAexp, "txt_AEXP_목표어빌경험치"},
+    };
+    QCOMPARE(boxes.size(), calc::kBoxCount);
+    for (const auto& [id, name] : boxes) QCOMPARE(window_->box(id), Box(name));
+    const char* const buttons[] = {"cmd_체력계산",     "cmd_마력계산",     "cmd_obj_체력계산",
+                                   "cmd_obj_마력계산", "cmd_obj_체마계산", "cmd_point_cal",
+                                   "cmd_ability",      "cmd_AEXP_계산"};
+    for (std::size_t i = 0; i < calc::kButtonCount; ++i) {
+      QCOMPARE(window_->button(static_cast<calc::Button>(i)), Find<QPushButton>(buttons[i]));
     }
-    for (const ::Click& click : Clicks()) {
-      QVERIFY(window_->findChild<QPushButton*>(
-          QString::fromUtf8(click.button.data(), click.button.size())));
-      for (std::string_view input : click.inputs) {
-        QVERIFY(window_->findChild<QLineEdit*>(QString::fromUtf8(input.data(), input.size())));
-      }
-    }
+  }
+
+  void aBindingTwiceOrNotAtAllIsFound() {
+    using namespace orvane::app;
+    QVERIFY(BindingProblems(MainPanels()).empty());
+    // One panel whose result box is bound twice, and nothing else: every other identity is
+    // missing.
+    static constexpr ControlRow kTwice[] = {
+        {.kind = ControlKind::TextBox, .name = "a", .box = calc::Box::LaterHp},
+        {.kind = ControlKind::TextBox, .name = "b", .box = calc::Box::LaterHp},
+    };
+    static constexpr const char* kOrder[] = {"a", "b"};
+    const PanelLayout broken[] = {{Mode::HpFromExp, "p", "", {}, kTwice, kOrder}};
+    const std::vector<std::string> problems = BindingProblems(broken);
+    QVERIFY(std::find(problems.begin(), problems.end(), "box 3 is bound 2 times") != problems.end());
+    QVERIFY(std::find(problems.begin(), problems.end(), "box 0 is bound 0 times") != problems.end());
+    QVERIFY(std::find(problems.begin(), problems.end(), "button 0 is bound 0 times") !=
+            problems.end());
   }
 
   void modeOneClicksEndToEnd() {
@@ -443,15 +500,15 @@ class MainWindowTest : public QObject {
     Choose("opt_point_monk");
     Choose("opt_ability_bard");
     for (const QString& text : texts) {
-      for (const ::Click& click : Clicks()) {
-        QWidget* button = Find(std::string(click.button).c_str());
-        for (const PanelSpec& panel : MainPanels()) {
-          if (Find(panel.name)->isAncestorOf(button)) ChooseMode(panel.mode);
+      for (const calc::Click& click : calc::Clicks()) {
+        QPushButton* button = window_->button(click.button);
+        for (std::size_t mode = 1; mode <= 5; ++mode) {
+          if (Find(kPanelNames[mode - 1])->isAncestorOf(button)) ChooseMode(static_cast<int>(mode));
         }
         // Pasted as a user would, so the box's maximum applies.
         QApplication::clipboard()->setText(text);
-        for (std::string_view input : click.inputs) {
-          QLineEdit* box = Box(std::string(input).c_str());
+        for (const calc::Box input : click.inputs) {
+          QLineEdit* box = window_->box(input);
           box->clear();
           QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         }
@@ -498,7 +555,7 @@ class MainWindowTest : public QObject {
     // A notice's text is there for a screen reader too.
     NoticeWatcher watcher;
     window_->ApplyOutcome(
-        CalcOutcome{{Notice{"음수는 안됩니다", "ERROR", NoticeIcon::Critical}}, {}});
+        calc::CalcOutcome{{calc::Notice{"음수는 안됩니다", "ERROR", calc::NoticeIcon::Critical}}, {}});
     QCOMPARE(watcher.seen.size(), 1u);
     QVERIFY2(watcher.seen[0].accessibleTexts.contains("음수는 안됩니다"),
              qPrintable(watcher.seen[0].accessibleTexts.join('|')));

@@ -1,11 +1,16 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/numeric.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/matchers.h"
 
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
+
+using namespace orvane::calc;
 
 namespace {
 
@@ -23,7 +28,7 @@ void ExpectRead(const Checked<T>& read, const std::optional<U>& value, const std
     EXPECT_EQ(read.value(), *value) << text;
   } else {
     ASSERT_FALSE(read.ok()) << text;
-    EXPECT_EQ(read.fault(), Fault::Overflow) << text;
+    EXPECT_THAT(read, IsFault(Fault::Overflow)) << text;
   }
 }
 

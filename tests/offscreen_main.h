@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
 #include <QApplication>
 #include <QtTest>
+
+#include "app/application.h"
 
 // The offscreen platform warns that it cannot pass size hints to a window manager it does not
 // have, nor raise a window; that says nothing about the program, so only those are dropped.
@@ -31,6 +34,7 @@ inline void InstallOffscreenWarningFilter() {
       qputenv("QT_QPA_PLATFORM", "offscreen");            \
     }                                                     \
     QApplication app(argc, argv);                         \
+    orvane::app::SetUpApplication();                      \
     TestClass test;                                       \
     return QTest::qExec(&test, argc, argv);               \
   }

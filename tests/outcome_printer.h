@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
 #include <ostream>
+#include <variant>
 
 #include "calc/outcome.h"
+
+namespace orvane::calc {
 
 // Readable outcomes in test failures.
 inline void PrintTo(const CalcOutcome& outcome, std::ostream* out) {
@@ -11,6 +15,13 @@ inline void PrintTo(const CalcOutcome& outcome, std::ostream* out) {
          << "\" icon " << static_cast<int>(notice.icon) << "] ";
   }
   for (const Assignment& assignment : outcome.assignments) {
-    *out << "[" << assignment.control << " = \"" << assignment.text << "\"] ";
+    if (const auto* box = std::get_if<Box>(&assignment.target)) {
+      *out << "[box " << static_cast<int>(*box);
+    } else {
+      *out << "[caption " << static_cast<int>(std::get<Caption>(assignment.target));
+    }
+    *out << " = \"" << assignment.text << "\"] ";
   }
 }
+
+}  // namespace orvane::calc

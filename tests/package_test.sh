@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 # Builds the .deb, unpacks it into a scratch root and checks that the desktop finds everything
 # where it looks, valid: the program, its desktop entry, its icons and its AppStream metadata.
 set -euo pipefail
 build=$1
+version=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -17,7 +19,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in "fonts-nanum | fonts-noto-cjk" libqt6widgets6 libqt6gui6 libqt6core6; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
-[[ $(dpkg-deb -f "$deb" Version) == 1.1.1 ]] || fail "version $(dpkg-deb -f "$deb" Version)"
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "version $(dpkg-deb -f "$deb" Version)"
 
 [ -x "$root/bin/orvane" ] || fail "no executable usr/bin/orvane"
 desktop=$root/share/applications/org.orvane.Orvane.desktop
@@ -33,7 +35,12 @@ appstreamcli validate --no-net "$metainfo" > "$scratch/appstream.log" ||
   { cat "$scratch/appstream.log"; fail "appstreamcli validate"; }
 grep -q '^Icon=org.orvane.Orvane$' "$desktop" || fail "the desktop entry names another icon"
 grep -q '^Exec=orvane$' "$desktop" || fail "the desktop entry starts another program"
-grep -q 'release version="1.1.1"' "$metainfo" || fail "the metadata carries another version"
+grep -q "release version=\"$version\"" "$metainfo" || fail "the metadata carries another version"
+grep -q '<project_license>LicenseRef-Orvane-Noncommercial</project_license>' "$metainfo" ||
+  fail "the metadata carries another licence"
+[ -f "$root/share/doc/orvane/copyright" ] || fail "the package carries no licence"
+# The program finds Qt where the system keeps it: no RUNPATH or RPATH of its own.
+! readelf -d "$root/bin/orvane" | grep -q -E 'RUNPATH|RPATH' || fail "the installed program carries a RUNPATH"
 # The PNG header holds the picture's width and height at bytes 16..23.
 [[ $(od -An -tx1 -j16 -N8 "$png" | tr -d ' \n') == 0000002000000020 ]] || fail "icon is not 32 x 32"
 

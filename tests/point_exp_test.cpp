@@ -1,20 +1,25 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/point_exp.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/matchers.h"
 
 #include "tests/outcome_printer.h"
 
 #include <string>
 #include <vector>
 
+using namespace orvane::calc;
+
 namespace {
 
 const Notice kAgain{"다시 입력해주세요", {}, NoticeIcon::None};
 
 CalcOutcome Refused(const char* text, const char* title) {
-  return CalcOutcome{{Notice{text, title, NoticeIcon::Critical}, kAgain}, {{"txt_point_exp", ""}}};
+  return CalcOutcome{{Notice{text, title, NoticeIcon::Critical}, kAgain}, {{Box::PointExp, ""}}};
 }
-CalcOutcome Shows(const char* text) { return CalcOutcome{{}, {{"txt_point_exp", text}}}; }
+CalcOutcome Shows(const char* text) { return CalcOutcome{{}, {{Box::PointExp, text}}}; }
 
 const CalcOutcome kCaps =
     Refused("각 직업의 포인트를 확인해 주세요. 최대치가 넘은것이 있습니다", "Error!");
@@ -90,10 +95,10 @@ TEST(CalcPointExp, ReportsOnlyTheFirstFailingCheck) {
 TEST(CalcPointExp, UnitFaultsAreValues) {
   const StatPoints current{100};
   const StatPoints target{103};
-  EXPECT_EQ(CalcPointExp(0, 17000, 0.5, current, target).fault(), Fault::DivisionByZero);
-  EXPECT_EQ(CalcPointExp(0, 17000, 0.4, current, target).fault(), Fault::DivisionByZero);
-  EXPECT_EQ(CalcPointExp(0, 17000, 9e99, current, target).fault(), Fault::Overflow);
-  EXPECT_EQ(CalcPointExp(0, 1e306, 1, current, target).fault(), Fault::Overflow);
+  EXPECT_THAT(CalcPointExp(0, 17000, 0.5, current, target), IsFault(Fault::DivisionByZero));
+  EXPECT_THAT(CalcPointExp(0, 17000, 0.4, current, target), IsFault(Fault::DivisionByZero));
+  EXPECT_THAT(CalcPointExp(0, 17000, 9e99, current, target), IsFault(Fault::Overflow));
+  EXPECT_THAT(CalcPointExp(0, 1e306, 1, current, target), IsFault(Fault::Overflow));
 }
 
 }  // namespace

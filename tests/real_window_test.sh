@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 # Starts the built program in a real X11 window (Xvfb at 96 dpi, with the openbox window
 # manager), drives it by keyboard as a person would, saves a screenshot of every mode and of the
 # About window, and checks through the window manager how its windows behave: which window is

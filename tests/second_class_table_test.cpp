@@ -1,9 +1,14 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/second_class_table.h"
 
 #include <gtest/gtest.h>
 
+#include "tests/matchers.h"
+
 #include "calc/ability_exp.h"
 #include "calc/numeric.h"
+
+using namespace orvane::calc;
 
 namespace {
 
@@ -15,11 +20,8 @@ TEST(SecondClassTable, FindsExactlyTheFiveRows) {
   for (int index : {0, 6, 255, -1}) EXPECT_EQ(FindSecondClass(index), nullptr) << index;
 }
 
-TEST(SecondClassTable, CoefficientsFollowTheCubic) {
+TEST(SecondClassTable, TheCurveStartsAtZero) {
   for (const SecondClass& row : kSecondClasses) {
-    EXPECT_EQ(row.squareCoef, 1.5 * row.cubicCoef);
-    EXPECT_EQ(row.linearCoef, 0.5 * row.cubicCoef);
-    EXPECT_EQ(row.firstLevelExp, 3 * row.cubicCoef - row.correction);
     EXPECT_EQ(AbilityCubic(row, 0), 0);
     EXPECT_EQ(AbilityCubic(row, -1), 0);
   }
@@ -37,7 +39,9 @@ TEST(SecondClassTable, CumulativeIsTheSumOfSingleLevels) {
   for (const SecondClass& row : kSecondClasses) {
     double sum = 0;
     for (int n = 1; n <= 98; ++n) {
-      sum += ReadNumber(CalcAbilityExp(n, row.index).assignments.at(0).text).value();
+      const Checked<double> level = ReadNumber(CalcAbilityExp(n, row.index).assignments.at(0).text);
+      ASSERT_TRUE(level.ok());
+      sum += level.value();
       ASSERT_EQ(CumulativeAbilityExp(row, n), sum) << row.caption << " " << n;
     }
   }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 # Sourced by the real-window tests: a private X display (Xvfb at 96 dpi) with a window manager,
 # and the small helpers they share. Everything started here ends with the test.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 // What a calculate button gives for the given box texts, as the Linux build computes it: the
 // Windows check compares orvane.exe's window with this.
 //

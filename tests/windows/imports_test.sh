@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 # orvane.exe is one file: it imports only DLLs that come with every Windows, runs in the GUI
 # subsystem and carries the program's icon and version.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 # orvane.exe in a real window under wine, on a display of its own with a window manager, driven
 # by keyboard as a person would. Each calculate button's result is read back from its box (by
 # selecting and copying it) and compared with what the Linux build's calculators give for the
