@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "calc/climb_segments.h"
 #include "calc/game_rules.h"
 
 namespace orvane::calc {
@@ -61,6 +62,7 @@ WideInt LowestCostSteps(WideInt start, int gain) {
 Checked<Accumulator> Climb(Accumulator need, double start, int gain, std::int64_t steps) {
   if (steps <= 0) return need;
   if (const auto exact = ClimbInClosedForm(need, start, gain, steps)) return Accumulator{*exact};
+  if (const auto segments = ClimbBySegments(need, start, gain, steps)) return *segments;
   return ClimbStepByStep(need, start, gain, steps);
 }
 

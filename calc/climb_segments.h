@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "calc/numeric.h"
+
+namespace orvane::calc {
+
+// The climb of `steps` steps from `start`, its costs added to `need`, with the identical
+// rounding of every operation of the step loop, taken a run of steps at a time where the
+// roundings follow a pattern and one plain step at a time elsewhere. Nothing when the values
+// are too large for that (the loop's own overflow checks then decide).
+std::optional<Accumulator> ClimbBySegments(Accumulator need, double start, int gain,
+                                           std::int64_t steps);
+
+}  // namespace orvane::calc
