@@ -12,6 +12,8 @@ namespace orvane::calc {
 
 namespace {
 
+constexpr std::int64_t kShortestReckonedClimb = 1000;
+
 WideInt FloorDiv(WideInt a, WideInt b) {
   WideInt q = a / b;
   if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
@@ -62,7 +64,10 @@ WideInt LowestCostSteps(WideInt start, int gain) {
 Checked<Accumulator> Climb(Accumulator need, double start, int gain, std::int64_t steps) {
   if (steps <= 0) return need;
   if (const auto exact = ClimbInClosedForm(need, start, gain, steps)) return Accumulator{*exact};
-  if (const auto segments = ClimbBySegments(need, start, gain, steps)) return *segments;
+  // Short climbs (the stat points' chunks) are quicker taken step by step than reckoned.
+  if (steps >= kShortestReckonedClimb) {
+    if (const auto segments = ClimbBySegments(need, start, gain, steps)) return *segments;
+  }
   return ClimbStepByStep(need, start, gain, steps);
 }
 

@@ -27,14 +27,11 @@ namespace {
 __extension__ using Wide = __int128;
 __extension__ using UWide = unsigned __int128;
 
-// Beyond these the argument is not needed and not checked: the plain steps take over.
-constexpr double kValueLimit = 0x1p50;
-constexpr double kNeedLimit = 0x1p100;
 // Reckoning a run costs about as much as a few thousand plain steps. After a run shorter than
 // that, a batch of plain steps follows before the next reckoning, doubling while runs stay
 // short: where ties are mixed in among other steps, the climb goes on as fast as the loop.
-constexpr std::int64_t kShortRun = 4096;
-constexpr std::int64_t kFirstBatch = 4096;
+constexpr std::int64_t kShortRun = 256;
+constexpr std::int64_t kFirstBatch = 64;
 constexpr std::int64_t kLargestBatch = std::int64_t{1} << 20;
 
 // The sum of floor((a i + b) / m) for i in 0..n-1, with n, m >= 1, a, b >= 0.
@@ -120,44 +117,98 @@ std::int64_t StepsOfSteadyCost(double c0, int gain) {
   return room < 0 ? 1 : static_cast<std::int64_t>(std::floor(room / step));
 }
 
-// Exact integer arithmetic on need and the costs, in units of t.
-struct Run {
-  Wide n0;     // need at the start, in units
-  Wide c0;     // the first cost, in units
-  Wide step;   // the costs' step, in units
-  Wide m;      // need's grid, in units (a power of two)
-  double t;    // the unit
+Wide Parity(Wide x) { return ((x % 2) + 2) % 2; }
 
-  // Whether every cost of the run lies halfway between two grid points of need.
-  bool AllTies() const {
-    return m > 1 && step % m == 0 && (c0 - m / 2) % m == 0;
+// Exact integer arithmetic on need and the costs, in units of t: need is q grid points of m
+// units, and the j-th cost of the run is c0 + step j units.
+//
+// A cost that is no tie moves need to the nearest grid point: floor((C + m/2 - 1) / m) points.
+// A tie moves it floor(C / m) points and one more when that lands on an odd point. Ties come
+// every `period` steps from the first one, and a period's costs are the previous period's
+// plus `shift` whole grids each: so period after period, the tie's floor, the sum of the other
+// steps and the parity that decides the next tie all follow closed forms.
+class Run {
+ public:
+  Run(Wide n0, Wide c0, Wide step, Wide m, Wide limit) : n0_(n0), c0_(c0), step_(step), m_(m) {
+    if (m_ == 1) return;
+    Wide common = 1;  // gcd(step, m): a power of two
+    while (common < m_ && step_ % (2 * common) == 0) common *= 2;
+    period_ = m_ / common;
+    shift_ = step_ / common;  // step x period / m
+    firstTie_ = FirstTie(limit);
+    if (firstTie_ < 0) return;
+    qAtTie_ = FloorDiv(n0_, m_) + Nearest(0, firstTie_);
+    tieFloor_ = FloorDiv(Cost(firstTie_), m_);
+    others_ = Nearest(firstTie_ + 1, period_ - 1);
   }
-  // Need after k steps of the run: when none of them is a tie, or when all are and need starts
-  // on an even grid point. A tie goes to the even neighbour, so need stays on even points and
-  // each step adds twice ceil(floor(C / m) / 2) = floor((C + m) / 2m) grid points.
+
+  // Need after k steps, in units, for 0 <= k <= the limit given.
   Wide NeedAfter(Wide k) const {
-    if (m == 1) return n0 + k * c0 + step * (k * (k - 1) / 2);
-    if (AllTies()) return n0 + 2 * m * FloorSumAny(k, 2 * m, step, c0 + m);
-    return n0 + m * FloorSumAny(k, m, step, c0 + m / 2 - 1);
+    if (m_ == 1) return n0_ + k * c0_ + step_ * (k * (k - 1) / 2);
+    if (firstTie_ < 0 || k <= firstTie_) return n0_ + m_ * Nearest(0, k);
+    const Wide blocks = (k - firstTie_) / period_;
+    const Wide rest = (k - firstTie_) % period_;
+    const Wide triangle = blocks * (blocks - 1) / 2;
+    Wide q = qAtTie_;
+    if (blocks > 0) {
+      q += blocks * tieFloor_ + shift_ * triangle;                  // the ties' floors
+      q += blocks * others_ + (period_ - 1) * shift_ * triangle;    // the other steps
+      q += Parity(qAtTie_ + tieFloor_) + OddLandings(blocks);       // the ties' extra points
+    }
+    if (rest > 0) {
+      const Wide parity = blocks == 0 ? Parity(qAtTie_)
+                                      : Parity(others_ + (period_ - 1) * shift_ * (blocks - 1));
+      const Wide floor = tieFloor_ + shift_ * blocks;
+      q += floor + Parity(parity + floor);
+      q += Nearest(firstTie_ + 1, rest - 1) + shift_ * blocks * (rest - 1);
+    }
+    return m_ * q;
   }
-  // The first step j >= 0 whose cost lies exactly halfway between two grid points, or -1.
+
+ private:
+  Wide Cost(Wide j) const { return c0_ + step_ * j; }
+  // The grid points moved by `count` costs from the j-th on, none of them a tie.
+  Wide Nearest(Wide from, Wide count) const {
+    return FloorSumAny(count, m_, step_, Cost(from) + m_ / 2 - 1);
+  }
+  // How often the ties of periods 1..blocks-1 land on an odd point and add one: the parity is
+  // (others + tieFloor + shift (1 - period) + shift period b) for the tie of period b.
+  Wide OddLandings(Wide blocks) const {
+    if (blocks <= 1) return 0;
+    const Wide first = Parity(others_ + tieFloor_ + shift_ * (1 - period_));
+    const Wide count = blocks - 1;  // periods 1..blocks-1
+    if (Parity(shift_ * period_) == 0) return first * count;
+    // Alternating: b = 1 gives 1 - first... (first + b) odd.
+    const Wide odd = blocks / 2;  // odd b in 1..blocks-1
+    return first == 0 ? odd : count - odd;
+  }
+  // The first step j in 0..limit-1 whose cost lies exactly halfway between two grid points,
+  // or -1: the j with c0 + step j = m/2 (mod m).
   Wide FirstTie(Wide limit) const {
-    if (m == 1 || limit <= 0) return -1;
-    // Ties are the j with (c0 + step j) = m/2 (mod m): the steps where the count of multiples
-    // of m passed by c0 + step j - m/2 grows by an exact hit.
-    const Wide hits = FloorSumAny(limit, m, step, c0 - m / 2 + m) -
-                      FloorSumAny(limit, m, step, c0 - m / 2 + m - 1);
-    if (hits == 0) return -1;
-    Wide low = 0;  // no tie before low
+    const auto hits = [this](Wide count) {
+      return FloorSumAny(count, m_, step_, c0_ - m_ / 2 + m_) -
+             FloorSumAny(count, m_, step_, c0_ - m_ / 2 + m_ - 1);
+    };
+    if (limit <= 0 || hits(limit) == 0) return -1;
+    Wide low = 0;       // no tie before low
     Wide high = limit;  // a tie before high
     while (high - low > 1) {
       const Wide middle = low + (high - low) / 2;
-      const Wide found = FloorSumAny(middle, m, step, c0 - m / 2 + m) -
-                         FloorSumAny(middle, m, step, c0 - m / 2 + m - 1);
-      (found > 0 ? high : low) = middle;
+      (hits(middle) > 0 ? high : low) = middle;
     }
     return low;
   }
+
+  Wide n0_;
+  Wide c0_;
+  Wide step_;
+  Wide m_;
+  Wide period_ = 0;
+  Wide shift_ = 0;
+  Wide firstTie_ = -1;
+  Wide qAtTie_ = 0;    // grid points of need when the first tie comes
+  Wide tieFloor_ = 0;  // floor(C / m) of the first tie
+  Wide others_ = 0;    // grid points the other steps of the first period move
 };
 
 // Whether need, rounded to its grid of m units, is a grid step inside its binade: then the exact
@@ -173,9 +224,7 @@ bool InBinade(Wide units, Wide m, double t, double low, double high, bool negati
 
 std::optional<Accumulator> ClimbBySegments(Accumulator need, double start, int gain,
                                            std::int64_t steps) {
-  const double last = start + static_cast<double>(gain) * static_cast<double>(steps);
-  if (!(std::fabs(start) < kValueLimit) || !(std::fabs(last) < kValueLimit)) return std::nullopt;
-  if (need && !(std::fabs(*need) < kNeedLimit)) return std::nullopt;
+  if (!std::isfinite(start) || (need && !std::isfinite(*need))) return std::nullopt;
 
   double v = start;
   std::int64_t left = steps;
@@ -186,42 +235,52 @@ std::optional<Accumulator> ClimbBySegments(Accumulator need, double start, int g
     v = v + gain;
     --left;
   };
+  // Where no run can be reckoned, a batch of plain steps, on plain doubles (need has a value by
+  // then). Should need leave the double range, the caller's loop finds the step and the fault.
+  const auto plainBatch = [&] {
+    const std::int64_t count = std::min(batch, left);
+    double sum = need.value_or(0);
+    double value = v;
+    for (std::int64_t i = 0; i < count; ++i) {
+      const double cost = kCostPerPoint * value;
+      sum = sum + cost;
+      value = value + gain;
+    }
+    need = sum;
+    v = value;
+    left -= count;
+    batch = std::min(2 * batch, kLargestBatch);
+  };
   while (left > 0) {
+    if (need && !std::isfinite(*need)) return std::nullopt;
     if (!need || *need == 0 || v == 0) {
       plainStep();
       continue;
     }
     const double c0 = kCostPerPoint * v;
-    if (c0 == 0) {
-      plainStep();
+    if (c0 == 0 || !std::isfinite(c0)) {
+      plainBatch();
       continue;
     }
     std::int64_t length = std::min({left, StepsInBinade(v, gain), StepsOfSteadyCost(c0, gain)});
     if (length < 2) {
-      plainStep();
+      plainBatch();
       continue;
     }
     // Units small enough for need, the cost and its step.
     const double grid = Ulp(*need);
     const double t = std::min({grid, Ulp(c0), 1.0});
     // Every number below stays well inside 128 bits.
-    if (std::fabs(*need) / t > 0x1p100 || std::fabs(c0) / t > 0x1p100 ||
-        double{kCostPerPoint} * gain / t * static_cast<double>(length) > 0x1p100) {
-      plainStep();
+    const double stepUnits = double{kCostPerPoint} * gain / t;
+    if (std::fabs(*need) / t > 0x1p100 || std::fabs(c0) / t > 0x1p100 || stepUnits > 0x1p80) {
+      plainBatch();
       continue;
     }
-    const Run run{static_cast<Wide>(*need / t), static_cast<Wide>(c0 / t),
-                  static_cast<Wide>(double{kCostPerPoint} * gain / t), static_cast<Wide>(grid / t),
-                  t};
-    if (run.AllTies()) {
-      // From an odd grid point the first tie goes to an even one; from there on, all do.
-      if (FloorDiv(run.n0, run.m) % 2 != 0) {
-        plainStep();
-        continue;
-      }
-    } else if (const Wide tie = run.FirstTie(length); tie >= 0) {
-      length = static_cast<std::int64_t>(tie);
-    }
+    // The run's sums grow as the step times its length squared.
+    length = std::min(length, static_cast<std::int64_t>(std::sqrt(0x1p110 / stepUnits)));
+    const Wide m = static_cast<Wide>(grid / t);
+    const Run run(static_cast<Wide>(*need / t), static_cast<Wide>(c0 / t),
+                  static_cast<Wide>(double{kCostPerPoint} * gain / t), m, length);
     // Need stays in its binade for a first stretch of the run: it moves one way only, since
     // every cost has the sign of v.
     const Binade binade = BinadeOf(*need);
@@ -229,7 +288,7 @@ std::optional<Accumulator> ClimbBySegments(Accumulator need, double start, int g
     std::int64_t low = 0;  // need stays in its binade through `low` steps
     std::int64_t high = length + 1;
     const auto inside = [&](std::int64_t k) {
-      return InBinade(run.NeedAfter(k), run.m, t, binade.low, binade.high, negative);
+      return InBinade(run.NeedAfter(k), m, t, binade.low, binade.high, negative);
     };
     if (inside(length)) {
       low = length;
@@ -241,8 +300,7 @@ std::optional<Accumulator> ClimbBySegments(Accumulator need, double start, int g
     }
     const std::int64_t taken = low;
     if (taken < kShortRun && taken < left) {
-      for (std::int64_t i = 0; i < batch && left > 0; ++i) plainStep();
-      batch = std::min(2 * batch, kLargestBatch);
+      plainBatch();
       continue;
     }
     batch = kFirstBatch;

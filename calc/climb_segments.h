@@ -10,8 +10,8 @@ namespace orvane::calc {
 
 // The climb of `steps` steps from `start`, its costs added to `need`, with the identical
 // rounding of every operation of the step loop, taken a run of steps at a time where the
-// roundings follow a pattern and one plain step at a time elsewhere. Nothing when the values
-// are too large for that (the loop's own overflow checks then decide).
+// roundings follow a pattern and plain steps elsewhere. Nothing when need leaves the double
+// range: the loop's own checks then say at which step.
 std::optional<Accumulator> ClimbBySegments(Accumulator need, double start, int gain,
                                            std::int64_t steps);
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calc/class_table.h"
+#include "calc/climb.h"
 #include "calc/exp_to_target.h"
 #include "calc/hp_from_exp.h"
 #include "calc/numeric.h"
@@ -38,7 +39,15 @@ std::string PlainDecimal(std::mt19937_64& random, int length, bool fraction) {
   return text.substr(0, length);
 }
 
-double Read(const std::string& text) { return ReadNumber(text).value(); }
+// Every plain decimal reads as a Number.
+double Read(const std::string& text) {
+  const Checked<double> read = ReadNumber(text);
+  if (!read.ok()) {
+    ADD_FAILURE() << text << " does not read";
+    return 0;
+  }
+  return read.value();
+}
 
 double RoundEven(double x) { return std::nearbyint(x); }  // the default mode rounds half to even
 
@@ -112,6 +121,66 @@ TEST(Differential, ExperienceToTargets) {
     EXPECT_EQ(both.value().assignments.at(0).text,
               NumberText(TargetLoop(afterHp, currentMp, targetMp, 25)))
         << current << " to " << target << ", " << currentMp << " to " << targetMp;
+  }
+}
+
+// Long climbs whose every step rounds somewhere: fractions that doubles do not hold, halves,
+// negative starts, exponent inputs of up to 86 million steps, needs past 2^53, and the MP phase
+// after the HP phase. Each against the loop, bit for bit.
+TEST(Differential, LongRoundingHeavyTargets) {
+  const struct {
+    double currentHp, targetHp, currentMp, targetMp;
+  } cases[] = {
+      {-483647, 2.147e9, -483647, 2.147e9},  // the most steps the boxes allow, both phases
+      {0, 0, -483647, 2.147e9},              // the MP phase alone: a tie every other step
+      {0.5, 2.1e9, 0, 0},                    // a half, HP
+      {0, 0, 0.5, 2.1e9},                    // a half, MP
+      {-9999.9, 9999999, -9999.9, 9999999},  // the longest plain decimals, fractional
+      {0.1, 3e8, 0.3, 3e8},                  // fractions doubles do not hold
+      {-999999.5, 1e9, -999.3, 1e9},         // negative starts through zero
+      {123.456, 1.5e9, -77.7, 4e8},
+      {1e6 + 0.1, 2e9, 1e7 + 0.3, 2e9},      // larger values, coarser grids
+  };
+  for (const auto& c : cases) {
+    const auto afterHp = TargetLoop(std::nullopt, c.currentHp, c.targetHp, 50);
+    const auto expected = TargetLoop(afterHp, c.currentMp, c.targetMp, 25);
+    const Checked<Accumulator> hp = TargetPhase(std::nullopt, c.currentHp, c.targetHp, 50);
+    ASSERT_TRUE(hp.ok()) << c.currentHp;
+    EXPECT_EQ(hp.value(), afterHp) << c.currentHp << " to " << c.targetHp;
+    const Checked<Accumulator> both = TargetPhase(hp.value(), c.currentMp, c.targetMp, 25);
+    ASSERT_TRUE(both.ok()) << c.currentMp;
+    EXPECT_EQ(both.value(), expected) << c.currentMp << " to " << c.targetMp;
+  }
+}
+
+// Random climbs of up to a million steps from every kind of start, after every kind of need.
+TEST(Differential, RandomClimbs) {
+  std::mt19937_64 random(kSeed + 3);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int i = 0; i < 400; ++i) {
+    const int gain = i % 2 ? 50 : 25;
+    double start = 0;
+    switch (i % 5) {
+      case 0: start = std::round((unit(random) * 2 - 1) * 1e7); break;
+      case 1: start = std::round((unit(random) * 2 - 1) * 1e7) / 10; break;
+      case 2: start = std::round((unit(random) * 2 - 1) * 4e4) / 2; break;
+      case 3: start = (unit(random) * 2 - 1) * 3e9; break;
+      default: start = (unit(random) * 2 - 1) * std::ldexp(1.0, static_cast<int>(random() % 40));
+    }
+    Accumulator need;
+    if (i % 3 == 1) need = std::round(unit(random) * 1e15);
+    if (i % 3 == 2) need = (unit(random) * 2 - 1) * std::ldexp(1.0, static_cast<int>(random() % 70));
+    const auto steps = static_cast<long long>(std::pow(10.0, unit(random) * 6));
+    std::optional<double> expected = need;
+    double v = start;
+    for (long long k = 0; k < steps; ++k) {
+      expected = expected ? *expected + 500 * v : 500 * v;
+      v = v + gain;
+    }
+    const Checked<Accumulator> climbed = Climb(need, start, gain, steps);
+    ASSERT_TRUE(climbed.ok());
+    ASSERT_EQ(climbed.value(), expected) << "from " << start << ", " << steps << " steps, gain "
+                                         << gain << ", need " << need.value_or(-0.0);
   }
 }
 

@@ -105,11 +105,14 @@ TEST(TargetPhase, ClosedFormEqualsTheStepLoop) {
 
 TEST(Climb, FallsBackToTheLoopBeyondExactWholeNumbers) {
   // A fractional start cannot use the closed form; the loop's own rounding decides.
-  EXPECT_EQ(Climb(std::nullopt, 0.1, 50, 3).value(),
-            ClimbStepByStep(std::nullopt, 0.1, 50, 3).value());
+  const Checked<Accumulator> fractional = ClimbStepByStep(std::nullopt, 0.1, 50, 3);
+  ASSERT_TRUE(fractional.ok());
+  EXPECT_THAT(Climb(std::nullopt, 0.1, 50, 3), HoldsValue(fractional.value()));
   // Totals beyond 2^53 are summed step by step, with the loop's roundings.
   const Accumulator big = 9007199254740000.0;
-  EXPECT_EQ(Climb(big, 3, 50, 4).value(), ClimbStepByStep(big, 3, 50, 4).value());
+  const Checked<Accumulator> past = ClimbStepByStep(big, 3, 50, 4);
+  ASSERT_TRUE(past.ok());
+  EXPECT_THAT(Climb(big, 3, 50, 4), HoldsValue(past.value()));
   EXPECT_THAT(Climb(std::nullopt, 1e306, 50, 1), IsFault(Fault::Overflow));
 }
 

@@ -68,7 +68,9 @@ TEST(Spend, ClosedFormEqualsTheStepLoop) {
 TEST(Spend, WorstPlainInputNeedsTensOfThousandsOfSteps) {
   ExpectSameAsLoop(-999999, 9999999999, 50);
   ExpectSameAsLoop(-999999, 9999999999, 25);
-  EXPECT_EQ(Spend(-999999, 9999999999, 50).value().value, -999999 + 50.0 * 40020);
+  const Checked<Reached> worst = Spend(-999999, 9999999999, 50);
+  ASSERT_TRUE(worst.ok());
+  EXPECT_EQ(worst.value().value, -999999 + 50.0 * 40020);
 }
 
 TEST(Spend, LargeExponentInputNeverRunsUnbounded) {
@@ -88,20 +90,24 @@ TEST(Spend, LargeExponentInputNeverRunsUnbounded) {
 
 TEST(Spend, LargeInputWithFewStepsStillGivesItsResult) {
   // Whole numbers beyond 2^53 cannot use the closed form, but the loop ends at once.
-  EXPECT_EQ(Spend(1e20, 0, 50).value(), (Reached{1e20, 0}));
-  EXPECT_EQ(Spend(1e300, -1e300, 25).value(), (Reached{1e300, -1e300}));
+  EXPECT_THAT(Spend(1e20, 0, 50), HoldsValue(Reached{1e20, 0}));
+  EXPECT_THAT(Spend(1e300, -1e300, 25), HoldsValue(Reached{1e300, -1e300}));
   // A fraction with a short loop.
   ExpectSameAsLoop(0.5, 1e12, 50);
 }
 
 TEST(CalcHpFromExp, FillsItsBoxesAndRenamesTheLeftOverLabel) {
-  const CalcOutcome hp = CalcHpFromExp(1000, 2000000).value();
+  const Checked<CalcOutcome> hpResult = CalcHpFromExp(1000, 2000000);
+  ASSERT_TRUE(hpResult.ok());
+  const CalcOutcome& hp = hpResult.value();
   EXPECT_TRUE(hp.notices.empty());
   EXPECT_EQ(hp.assignments, (std::vector<Assignment>{{Box::LaterHp, "1150"},
                                                      {Box::LeftExp, "425000"},
                                                      {Box::LaterMp, ""},
                                                      {Caption::LeftExp, "남은경험치(H)"}}));
-  const CalcOutcome mp = CalcMpFromExp(1000, 2000000).value();
+  const Checked<CalcOutcome> mpResult = CalcMpFromExp(1000, 2000000);
+  ASSERT_TRUE(mpResult.ok());
+  const CalcOutcome& mp = mpResult.value();
   EXPECT_EQ(mp.assignments, (std::vector<Assignment>{{Box::LaterMp, "1075"},
                                                      {Box::LeftExp, "462500"},
                                                      {Box::LaterHp, ""},
