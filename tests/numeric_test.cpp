@@ -204,10 +204,8 @@ TEST(IntDivision, FaultsAreValues) {
   for (const auto& c : cases) {
     const auto q = IntQuotient(c.dividend, c.divisor);
     const auto r = IntRemainder(c.dividend, c.divisor);
-    ASSERT_FALSE(q.ok()) << c.dividend << " / " << c.divisor;
-    ASSERT_FALSE(r.ok()) << c.dividend << " / " << c.divisor;
-    EXPECT_EQ(q.fault(), c.fault);
-    EXPECT_EQ(r.fault(), c.fault);
+    EXPECT_THAT(q, IsFault(c.fault)) << c.dividend << " / " << c.divisor;
+    EXPECT_THAT(r, IsFault(c.fault)) << c.dividend << " / " << c.divisor;
   }
 }
 
