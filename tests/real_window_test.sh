@@ -23,12 +23,26 @@ start_program() {
   until_true 5 active_is "$main" || xdotool windowactivate --sync "$main"
 }
 key() { xdotool key --delay 40 "$@"; }
-# The About window through its menu item, by the help menu's access key.
-choose_maker() {
-  key alt+h
-  sleep 0.3
-  key Return
+# A drop-down menu of the program on the screen: a window of its own that the window manager
+# does not manage (Qt marks a menu's type only the first time it is shown).
+menu_open() {
+  local window
+  for window in $(xdotool search --onlyvisible --pid "$app" 2> /dev/null); do
+    xwininfo -id "$window" 2> /dev/null | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
 }
+# Opens a menu by its access key, goes down to an item and chooses it.
+choose_item() {  # access key, steps down
+  key "$1"
+  until_true 5 menu_open || fail "$1 opened no menu"
+  local i
+  for ((i = 0; i < $2; i++)); do key Down; done
+  key Return
+  until_true 5 eval '! menu_open' || fail "the menu stayed open"
+}
+# The About window through its menu item, by the help menu's access key.
+choose_maker() { choose_item alt+h 0; }
 about_window() { window_named '^Orvane$'; }
 close_and_expect_exit() {  # window
   wmctrl -i -c "$1"
@@ -49,19 +63,12 @@ menu=$((height - 433))
 echo "main window $size (menu bar $menu pixels)"
 
 for mode in 1 2 3 4 5; do
-  key alt+m
-  sleep 0.3
-  for ((i = 1; i < mode; i++)); do key Down; done
-  key Return
-  sleep 0.3
+  choose_item alt+m $((mode - 1))
   import -window "$main" "$shots/mode$mode.png" || fail "no screenshot of mode $mode"
 done
 
 # A notice box: mode 2, a target HP below the current one. It offers only close.
-key alt+m
-sleep 0.3
-key Down Return
-sleep 0.3
+choose_item alt+m 1
 xdotool type 1120
 key Tab Tab
 xdotool type 1000
@@ -110,6 +117,7 @@ until_true 5 active_is "$about" || fail "the About window, chosen again, is not 
 # Closing the main window leaves the About window on the screen; the program ends with it.
 wmctrl -i -c "$main"
 until_true 10 no_window "$main_title" || fail "the main window did not close"
+# That the program goes on can only be seen by giving it a moment to end.
 sleep 0.3
 kill -0 "$app" 2> /dev/null || fail "the program ended while the About window was open"
 is_mapped "$about" || fail "the About window left the screen with the main window"
