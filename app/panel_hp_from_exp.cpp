@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/layout.h"
+#include "app/panel_rows.h"
 
 namespace orvane::app {
 
 // Mode 1: HP and MP from the current experience.
 namespace {
 
-using enum ControlKind;
-using calc::Box;
-using calc::Button;
-using calc::Caption;
-using calc::OptionGroup;
+using namespace rows;
 
 // clang-format off
 constexpr ControlRow kControls[] = {

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/layout.h"
+#include "app/panel_rows.h"
 
 namespace orvane::app {
 
 // Mode 3: the stat-point purchase. The stat boxes and their labels sit in two inner frames.
 namespace {
 
-using enum ControlKind;
-using calc::Box;
-using calc::Button;
-using calc::Caption;
-using calc::OptionGroup;
+using namespace rows;
 constexpr const char* kCurrent = "frame_point_current";
 constexpr const char* kTarget = "Frame_point_object";
 

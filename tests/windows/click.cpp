@@ -4,23 +4,35 @@
 //
 //   orvane_click BUTTON [--class N] [--second N] TEXT...
 //
-// with the class or second class chosen by its option, prints one line per notice
-// ("notice: TEXT") and per assignment ("CONTROL=TEXT").
+// BUTTON is one of HpFromExp, MpFromExp, ExpToTargetHp, ExpToTargetMp, ExpToTargetHpMp,
+// PointExp, AbilityExp, AexpToTarget. With the class or second class chosen by its option, it
+// prints one line per notice ("notice: TEXT") and the text of each assignment, in order
+// ("assignment N: TEXT").
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/clicks.h"
 
+namespace {
+
+using namespace orvane::calc;
+
+constexpr std::string_view kButtons[] = {"HpFromExp",     "MpFromExp",       "ExpToTargetHp",
+                                         "ExpToTargetMp", "ExpToTargetHpMp", "PointExp",
+                                         "AbilityExp",    "AexpToTarget"};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: orvane_click BUTTON TEXT...\n");
-    return 2;
+  std::size_t button = std::size(kButtons);
+  for (std::size_t i = 0; argc >= 2 && i < std::size(kButtons); ++i) {
+    if (kButtons[i] == argv[1]) button = i;
   }
-  const Click* click = FindClick(argv[1]);
-  if (!click) {
-    std::fprintf(stderr, "orvane_click: no button %s\n", argv[1]);
+  if (button == std::size(kButtons)) {
+    std::fprintf(stderr, "usage: orvane_click BUTTON [--class N] [--second N] TEXT...\n");
     return 2;
   }
   Selection selection;
@@ -35,10 +47,12 @@ int main(int argc, char* argv[]) {
       texts.push_back(arg);
     }
   }
-  const CalcOutcome outcome = ShownOutcome(click->run(texts, selection));
+  const Click& click = ClickOf(static_cast<Button>(button));
+  texts.resize(click.inputs.size());
+  const CalcOutcome outcome = ShownOutcome(click.run(texts, selection));
   for (const Notice& notice : outcome.notices) std::printf("notice: %s\n", notice.text.c_str());
-  for (const Assignment& assignment : outcome.assignments) {
-    std::printf("%s=%s\n", std::string(assignment.control).c_str(), assignment.text.c_str());
+  for (std::size_t i = 0; i < outcome.assignments.size(); ++i) {
+    std::printf("assignment %zu: %s\n", i, outcome.assignments[i].text.c_str());
   }
   return 0;
 }

@@ -85,17 +85,18 @@ focused_text() {
   done
   printf '%s' '<nothing copied>'
 }
-# The Linux build's text for one control after a click: expected BUTTON CONTROL [options] TEXTS...
+# The Linux build's text of one assignment of a click: expected BUTTON N [options] TEXTS...
 expected() {
-  local button=$1 control=$2
+  local button=$1 n=$2
   shift 2
-  "$click" "$button" "$@" | sed -n "s/^$control=//p"
+  "$click" "$button" "$@" | sed -n "s/^assignment $n: //p"
 }
-check_box() {  # what, control, button, options and texts for the Linux calculators
-  local what=$1 control=$2
-  shift 2
+# Compares the focused box with the Linux build's assignment N of the click.
+check_box() {  # what, control (for the report), N, button, options and texts
+  local what=$1 control=$2 n=$3
+  shift 3
   local want got
-  want=$(expected "$1" "$control" "${@:2}")
+  want=$(expected "$1" "$n" "${@:2}")
   got=$(focused_text)
   if [ "$got" = "$want" ]; then
     echo "ok: $what: $control = $got"
@@ -113,13 +114,13 @@ show_mode 1
 mode_caption "$scratch/caption1.png"
 type_box 1000; tabs 1; type_box 500; tabs 1; type_box 12345678; tabs 1
 key space; tabs 2
-check_box "HP from experience" txt_나중체력 cmd_체력계산 1000 12345678
+check_box "HP from experience" txt_나중체력 0 HpFromExp 1000 12345678
 tabs 2
-check_box "HP from experience" txt_남은경험치 cmd_체력계산 1000 12345678
+check_box "HP from experience" txt_남은경험치 1 HpFromExp 1000 12345678
 tabs -3; key space; tabs 2
-check_box "MP from experience" txt_나중마력 cmd_마력계산 500 12345678
+check_box "MP from experience" txt_나중마력 0 MpFromExp 500 12345678
 tabs 1
-check_box "MP from experience" txt_남은경험치 cmd_마력계산 500 12345678
+check_box "MP from experience" txt_남은경험치 1 MpFromExp 500 12345678
 import -window "$main" "$shots/mode1.png" || fail "no screenshot of mode 1"
 
 # Mode 2: each of the three buttons, then a refusal, which must come as a notice box.
@@ -127,11 +128,11 @@ show_mode 2
 mode_caption "$scratch/caption2.png"
 type_box 1000; tabs 1; type_box 500; tabs 1; type_box 1120.6; tabs 1; type_box 6e2; tabs 2
 key space; tabs -1
-check_box "target HP" txt_obj_해야할경험치 cmd_obj_체력계산 1000 1120.6
+check_box "target HP" txt_obj_해야할경험치 0 ExpToTargetHp 1000 1120.6
 tabs 2; key space; tabs -2
-check_box "target MP" txt_obj_해야할경험치 cmd_obj_마력계산 500 6e2
+check_box "target MP" txt_obj_해야할경험치 0 ExpToTargetMp 500 6e2
 tabs 3; key space; tabs -3
-check_box "target HP and MP" txt_obj_해야할경험치 cmd_obj_체마계산 1000 1120.6 500 6e2
+check_box "target HP and MP" txt_obj_해야할경험치 0 ExpToTargetHpMp 1000 1120.6 500 6e2
 import -window "$main" "$shots/mode2.png" || fail "no screenshot of mode 2"
 tabs -2; type_box 900; tabs 3; key space
 if until_true 10 has_window '^Orvane$'; then
@@ -145,7 +146,7 @@ else
   fail "a target below the current HP brought no notice box"
 fi
 tabs -1
-check_box "the result after a refusal" txt_obj_해야할경험치 cmd_obj_체마계산 1000 1120.6 500 6e2
+check_box "the result after a refusal" txt_obj_해야할경험치 0 ExpToTargetHpMp 1000 1120.6 500 6e2
 
 # Mode 3: the warrior by Space, then the unit, the ten stat boxes and the pure HP. A group of
 # option buttons is one stop of the Tab key, as everywhere on Windows.
@@ -155,14 +156,14 @@ key space; tabs 1
 inputs=(1 10 10 10 10 10 20 15 10 12 10 20000)
 for value in "${inputs[@]}"; do type_box "$value"; tabs 1; done
 tabs 1; key space; tabs -1
-check_box "stat points" txt_point_exp cmd_point_cal --class 0 "${inputs[@]}"
+check_box "stat points" txt_point_exp 0 PointExp --class 0 "${inputs[@]}"
 import -window "$main" "$shots/mode3.png" || fail "no screenshot of mode 3"
 
 # Mode 4: the first second class by Space, one level.
 show_mode 4
 mode_caption "$scratch/caption4.png"
 key space; tabs 1; type_box 37; tabs 2; key space; tabs -1
-check_box "one ability level" txt_ability_exp cmd_ability --second 1 37
+check_box "one ability level" txt_ability_exp 0 AbilityExp --second 1 37
 import -window "$main" "$shots/mode4.png" || fail "no screenshot of mode 4"
 
 # Mode 5: the first second class, current and target level and the A.EXP already had.
@@ -170,7 +171,7 @@ show_mode 5
 mode_caption "$scratch/caption5.png"
 key space; tabs 1; type_box 3; tabs 1; type_box 40; tabs 1; type_box 1234.5; tabs 1
 key space; tabs 1
-check_box "A.EXP to a target level" txt_AEXP_목표어빌경험치 cmd_AEXP_계산 --second 1 3 40 1234.5
+check_box "A.EXP to a target level" txt_AEXP_목표어빌경험치 0 AexpToTarget --second 1 3 40 1234.5
 import -window "$main" "$shots/mode5.png" || fail "no screenshot of mode 5"
 
 for a in 1 2 3 4 5; do
