@@ -312,6 +312,34 @@ class MainWindowTest : public QObject {
             problems.end());
   }
 
+  void eachStatBoxIsReadInItsPlace() {
+    // A warrior's Con goes up to 180 and its Wis to 100, its Str to 215 and its Dex to 150: each
+    // value is taken in its own box and refused in the other.
+    ChooseMode(3);
+    Choose("opt_point_warrior");
+    Type("txt_point_unit", "1");
+    const struct {
+      const char* box;
+      const char* value;
+      bool refused;
+    } cases[] = {
+        {"txt_point_sub_object_con", "150", false},  {"txt_point_sub_object_wis", "150", true},
+        {"txt_point_current_con", "150", false},     {"txt_point_sub_current_wis", "150", true},
+        {"txt_point_sub_object_str", "200", false},  {"txt_point_sub_object_dex", "200", true},
+        {"txt_point_sub_current_str", "200", false}, {"txt_point_sub_current_dex", "200", true},
+    };
+    for (const auto& c : cases) {
+      for (QLineEdit* box : Find("포인트")->findChildren<QLineEdit*>()) {
+        if (box->objectName().contains("current") || box->objectName().contains("object"))
+          box->clear();
+      }
+      Type(c.box, c.value);
+      NoticeWatcher watcher;
+      Click("cmd_point_cal");
+      QVERIFY2(watcher.seen.empty() == !c.refused, c.box);
+    }
+  }
+
   void modeOneClicksEndToEnd() {
     QTest::keyClicks(Box("txt_체력"), "1000");
     QTest::keyClicks(Box("txt_마력"), "1000");
