@@ -36,8 +36,8 @@ constexpr Qt::WindowType kWindowType = Qt::Tool;
 #else
 constexpr Qt::WindowType kWindowType = Qt::Dialog;
 #endif
-constexpr Qt::WindowFlags kFlags = kWindowType | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                   Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kFlags =
+    kWindowType | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 }  // namespace
 

@@ -6,8 +6,9 @@
 namespace orvane::app {
 
 std::span<const PanelLayout> MainPanels() {
-  static const std::array<PanelLayout, kModeCount> kPanels{HpFromExpPanel(), ExpToTargetPanel(), PointExpPanel(),
-                                                AbilityExpPanel(), AexpToTargetPanel()};
+  static const std::array<PanelLayout, kModeCount> kPanels{HpFromExpPanel(), ExpToTargetPanel(),
+                                                           PointExpPanel(), AbilityExpPanel(),
+                                                           AexpToTargetPanel()};
   return kPanels;
 }
 

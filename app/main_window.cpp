@@ -36,8 +36,9 @@ constexpr ControlRow kModeLabel{
 
 // Counts how often each identity of one kind is bound, and what kind of control it is bound to.
 template <typename Id>
-void CheckBound(const char* what, std::size_t count, const std::map<Id, std::vector<const ControlRow*>>& bound,
-                ControlKind kind, std::vector<std::string>& problems) {
+void CheckBound(const char* what, std::size_t count,
+                const std::map<Id, std::vector<const ControlRow*>>& bound, ControlKind kind,
+                std::vector<std::string>& problems) {
   for (std::size_t i = 0; i < count; ++i) {
     const auto found = bound.find(static_cast<Id>(i));
     const std::size_t times = found == bound.end() ? 0 : found->second.size();
@@ -185,7 +186,8 @@ void MainWindow::WireOptionButtons() {
             box(calc::Box::PointHp)->setText(Utf8(calc::NumberText(calc::ClassBaseHp(classIndex))));
             selection_.selectedClass = classIndex;
           });
-  for (const auto group : {calc::OptionGroup::AbilitySecondClass, calc::OptionGroup::AexpSecondClass}) {
+  for (const auto group :
+       {calc::OptionGroup::AbilitySecondClass, calc::OptionGroup::AexpSecondClass}) {
     connect(optionGroups_[Index(group)], &QButtonGroup::idClicked, this, [this](int secondClass) {
       selection_.selectedSecondClass = static_cast<std::uint8_t>(secondClass);
     });

@@ -34,8 +34,8 @@ constexpr const char* kFocusOrder[] = {
 
 const PanelLayout& AbilityExpPanel() {
   static constexpr PanelLayout kPanel{
-      Mode::AbilityExp,         "어빌리티", "현재 모드 : 그 어빌때의 필요어빌리티 구하기", {600, 1080, 7455, 4935},
-      kControls, kFocusOrder};
+      Mode::AbilityExp,        "어빌리티", "현재 모드 : 그 어빌때의 필요어빌리티 구하기",
+      {600, 1080, 7455, 4935}, kControls,  kFocusOrder};
   return kPanel;
 }
 

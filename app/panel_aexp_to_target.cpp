@@ -38,8 +38,8 @@ constexpr const char* kFocusOrder[] = {
 
 const PanelLayout& AexpToTargetPanel() {
   static constexpr PanelLayout kPanel{
-      Mode::AexpToTarget,         "총어빌리티", "현재 모드 : 목표어빌까지의 필요경험치", {600, 1200, 7575, 4935},
-      kControls, kFocusOrder};
+      Mode::AexpToTarget,      "총어빌리티", "현재 모드 : 목표어빌까지의 필요경험치",
+      {600, 1200, 7575, 4935}, kControls,    kFocusOrder};
   return kPanel;
 }
 

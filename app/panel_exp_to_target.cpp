@@ -37,11 +37,11 @@ constexpr const char* kFocusOrder[] = {
 
 const PanelLayout& ExpToTargetPanel() {
   static constexpr PanelLayout kPanel{Mode::ExpToTarget,
-                                    "목표체마까지의경험치",
-                                    "현재 모드 : 목표체마까지의 경험치 계산",
-                                    {720, 1200, 7215, 4695},
-                                    kControls,
-                                    kFocusOrder};
+                                      "목표체마까지의경험치",
+                                      "현재 모드 : 목표체마까지의 경험치 계산",
+                                      {720, 1200, 7215, 4695},
+                                      kControls,
+                                      kFocusOrder};
   return kPanel;
 }
 

@@ -37,11 +37,11 @@ constexpr const char* kFocusOrder[] = {
 
 const PanelLayout& HpFromExpPanel() {
   static constexpr PanelLayout kPanel{Mode::HpFromExp,
-                                    "현재_경험치_체마계산",
-                                    "현재 모드 : 현재 경험치로 체/마 계산",
-                                    {720, 1200, 7215, 4695},
-                                    kControls,
-                                    kFocusOrder};
+                                      "현재_경험치_체마계산",
+                                      "현재 모드 : 현재 경험치로 체/마 계산",
+                                      {720, 1200, 7215, 4695},
+                                      kControls,
+                                      kFocusOrder};
   return kPanel;
 }
 

@@ -49,8 +49,7 @@ BENCHMARK_CAPTURE(Press, target_both_worst_fraction, Button::ExpToTargetHpMp,
                   {"-9999.9", "9999999", "-9999.9", "9999999"});
 BENCHMARK_CAPTURE(Press, target_mp_exponent_loop, Button::ExpToTargetMp, {"0.5", "2.1e9"})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Press, target_mp_exponent_worst, Button::ExpToTargetMp,
-                  {"-483647", "2.147e9"})
+BENCHMARK_CAPTURE(Press, target_mp_exponent_worst, Button::ExpToTargetMp, {"-483647", "2.147e9"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Press, target_both_exponent_worst, Button::ExpToTargetHpMp,
                   {"-483647", "2.147e9", "-483647", "2.147e9"})

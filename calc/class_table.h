@@ -15,8 +15,8 @@ using StatPoints = std::array<std::uint8_t, kStatCount>;  // indexed by Stat
 
 // A class is chosen by its index, 0..4, the id of its option button.
 struct CharacterClass {
-  int baseHp;        // filled into the HP box; the lowest pure HP accepted
-  StatPoints caps;   // the highest value of each stat
+  int baseHp;       // filled into the HP box; the lowest pure HP accepted
+  StatPoints caps;  // the highest value of each stat
 };
 
 inline constexpr std::array<CharacterClass, 5> kCharacterClasses{{

@@ -151,13 +151,13 @@ class Run {
     const Wide triangle = blocks * (blocks - 1) / 2;
     Wide q = qAtTie_;
     if (blocks > 0) {
-      q += blocks * tieFloor_ + shift_ * triangle;                  // the ties' floors
-      q += blocks * others_ + (period_ - 1) * shift_ * triangle;    // the other steps
-      q += Parity(qAtTie_ + tieFloor_) + OddLandings(blocks);       // the ties' extra points
+      q += blocks * tieFloor_ + shift_ * triangle;                // the ties' floors
+      q += blocks * others_ + (period_ - 1) * shift_ * triangle;  // the other steps
+      q += Parity(qAtTie_ + tieFloor_) + OddLandings(blocks);     // the ties' extra points
     }
     if (rest > 0) {
-      const Wide parity = blocks == 0 ? Parity(qAtTie_)
-                                      : Parity(others_ + (period_ - 1) * shift_ * (blocks - 1));
+      const Wide parity =
+          blocks == 0 ? Parity(qAtTie_) : Parity(others_ + (period_ - 1) * shift_ * (blocks - 1));
       const Wide floor = tieFloor_ + shift_ * blocks;
       q += floor + Parity(parity + floor);
       q += Nearest(firstTie_ + 1, rest - 1) + shift_ * blocks * (rest - 1);

@@ -10,7 +10,6 @@ namespace orvane::calc {
 
 namespace {
 
-
 CalcOutcome Refusal(const char* text) {
   return CalcOutcome{{Notice{text, {}, NoticeIcon::None}}, {}};
 }

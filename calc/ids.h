@@ -69,7 +69,7 @@ inline constexpr std::size_t kButtonCount = 8;
 
 // The groups of option buttons; an option's id in its group is the class index it chooses.
 enum class OptionGroup : std::uint8_t {
-  Class,              // mode 3: the character class, 0..4
+  Class,               // mode 3: the character class, 0..4
   AbilitySecondClass,  // mode 4: the second class, 1..5
   AexpSecondClass,     // mode 5: the second class, 1..5
 };

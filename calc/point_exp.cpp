@@ -12,7 +12,6 @@ namespace orvane::calc {
 
 namespace {
 
-
 // A refused input: its notice, the request to enter again, and the old result removed.
 CalcOutcome Refusal(const char* text, const char* title) {
   return CalcOutcome{{Notice{text, title, NoticeIcon::Critical},

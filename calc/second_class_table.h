@@ -9,7 +9,7 @@ namespace orvane::calc {
 // The five second classes of the two ability panels and their ability-experience curves.
 
 struct SecondClass {
-  std::uint8_t index;  // the value of the selected second class, 1..5: its options' id
+  std::uint8_t index;   // the value of the selected second class, 1..5: its options' id
   const char* caption;  // shown on both of its option buttons
   double cubicCoef;
   int correction;  // 0 or 1

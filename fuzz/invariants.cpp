@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <variant>
 #include <system_error>
+#include <variant>
 
 #include "calc/numeric.h"
 
@@ -124,8 +124,8 @@ void CheckClickOutcome(const Click& click, const Checked<CalcOutcome>& result) {
         Expect(outcome.notices[1].text == "다시 입력해주세요", "the follow-up notice", button);
         Expect(outcome.assignments[0].text.empty(), "a refusal empties the result", button);
       }
-      Expect(outcome.assignments[0].target == Target{Box::PointExp},
-             "mode 3 writes its result box", button);
+      Expect(outcome.assignments[0].target == Target{Box::PointExp}, "mode 3 writes its result box",
+             button);
       break;
     case Button::AbilityExp:
       ExpectShape(outcome, 0, 1, button);

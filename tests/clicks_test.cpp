@@ -67,10 +67,10 @@ TEST(Clicks, ReadTheBoxesInTheirOrder) {
     const char* value;
     bool refused;
   } stats[] = {
-      {9, "150", false},  {8, "150", true},   // target Con, target Wis
-      {4, "150", false},  {3, "150", true},   // current Con, current Wis
-      {6, "200", false},  {10, "200", true},  // target Str, target Dex
-      {1, "200", false},  {5, "200", true},   // current Str, current Dex
+      {9, "150", false}, {8, "150", true},   // target Con, target Wis
+      {4, "150", false}, {3, "150", true},   // current Con, current Wis
+      {6, "200", false}, {10, "200", true},  // target Str, target Dex
+      {1, "200", false}, {5, "200", true},   // current Str, current Dex
   };
   for (const auto& stat : stats) {
     std::vector<std::string> texts{"1", "", "", "", "", "", "", "", "", "", "", "17000"};

@@ -139,7 +139,7 @@ TEST(Differential, LongRoundingHeavyTargets) {
       {0.1, 3e8, 0.3, 3e8},                  // fractions doubles do not hold
       {-999999.5, 1e9, -999.3, 1e9},         // negative starts through zero
       {123.456, 1.5e9, -77.7, 4e8},
-      {1e6 + 0.1, 2e9, 1e7 + 0.3, 2e9},      // larger values, coarser grids
+      {1e6 + 0.1, 2e9, 1e7 + 0.3, 2e9},  // larger values, coarser grids
   };
   for (const auto& c : cases) {
     const auto afterHp = TargetLoop(std::nullopt, c.currentHp, c.targetHp, 50);
@@ -161,15 +161,25 @@ TEST(Differential, RandomClimbs) {
     const int gain = i % 2 ? 50 : 25;
     double start = 0;
     switch (i % 5) {
-      case 0: start = std::round((unit(random) * 2 - 1) * 1e7); break;
-      case 1: start = std::round((unit(random) * 2 - 1) * 1e7) / 10; break;
-      case 2: start = std::round((unit(random) * 2 - 1) * 4e4) / 2; break;
-      case 3: start = (unit(random) * 2 - 1) * 3e9; break;
-      default: start = (unit(random) * 2 - 1) * std::ldexp(1.0, static_cast<int>(random() % 40));
+      case 0:
+        start = std::round((unit(random) * 2 - 1) * 1e7);
+        break;
+      case 1:
+        start = std::round((unit(random) * 2 - 1) * 1e7) / 10;
+        break;
+      case 2:
+        start = std::round((unit(random) * 2 - 1) * 4e4) / 2;
+        break;
+      case 3:
+        start = (unit(random) * 2 - 1) * 3e9;
+        break;
+      default:
+        start = (unit(random) * 2 - 1) * std::ldexp(1.0, static_cast<int>(random() % 40));
     }
     Accumulator need;
     if (i % 3 == 1) need = std::round(unit(random) * 1e15);
-    if (i % 3 == 2) need = (unit(random) * 2 - 1) * std::ldexp(1.0, static_cast<int>(random() % 70));
+    if (i % 3 == 2)
+      need = (unit(random) * 2 - 1) * std::ldexp(1.0, static_cast<int>(random() % 70));
     const auto steps = static_cast<long long>(std::pow(10.0, unit(random) * 6));
     std::optional<double> expected = need;
     double v = start;

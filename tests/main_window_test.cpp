@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <optional>
-#include <algorithm>
 #include <set>
 #include <string>
 
@@ -263,12 +263,18 @@ class MainWindowTest : public QObject {
     // Every box, label and button the calculators know is a control of this window, under the
     // object name it has always had.
     const std::vector<std::pair<calc::Box, const char*>> boxes{
-        {calc::Box::Hp, "txt_체력"}, {calc::Box::Mp, "txt_마력"},
-        {calc::Box::CurrentExp, "txt_현재경험치"}, {calc::Box::LaterHp, "txt_나중체력"},
-        {calc::Box::LaterMp, "txt_나중마력"}, {calc::Box::LeftExp, "txt_남은경험치"},
-        {calc::Box::CurrentHp, "txt_obj_순수체력"}, {calc::Box::CurrentMp, "txt_obj_순수마력"},
-        {calc::Box::TargetHp, "txt_obj_목표체력"}, {calc::Box::TargetMp, "txt_obj_목표마력"},
-        {calc::Box::NeededExp, "txt_obj_해야할경험치"}, {calc::Box::PointUnit, "txt_point_unit"},
+        {calc::Box::Hp, "txt_체력"},
+        {calc::Box::Mp, "txt_마력"},
+        {calc::Box::CurrentExp, "txt_현재경험치"},
+        {calc::Box::LaterHp, "txt_나중체력"},
+        {calc::Box::LaterMp, "txt_나중마력"},
+        {calc::Box::LeftExp, "txt_남은경험치"},
+        {calc::Box::CurrentHp, "txt_obj_순수체력"},
+        {calc::Box::CurrentMp, "txt_obj_순수마력"},
+        {calc::Box::TargetHp, "txt_obj_목표체력"},
+        {calc::Box::TargetMp, "txt_obj_목표마력"},
+        {calc::Box::NeededExp, "txt_obj_해야할경험치"},
+        {calc::Box::PointUnit, "txt_point_unit"},
         {calc::Box::CurrentStr, "txt_point_sub_current_str"},
         {calc::Box::CurrentInt, "txt_point_sub_current_int"},
         {calc::Box::CurrentWis, "txt_point_sub_current_wis"},
@@ -278,10 +284,14 @@ class MainWindowTest : public QObject {
         {calc::Box::TargetInt, "txt_point_sub_object_int"},
         {calc::Box::TargetWis, "txt_point_sub_object_wis"},
         {calc::Box::TargetCon, "txt_point_sub_object_con"},
-        {calc::Box::TargetDex, "txt_point_sub_object_dex"}, {calc::Box::PointHp, "txt_point_hp"},
-        {calc::Box::PointExp, "txt_point_exp"}, {calc::Box::AbilityLevel, "txt_ability_ability"},
-        {calc::Box::AbilityExp, "txt_ability_exp"}, {calc::Box::CurrentLevel, "txt_AEXP_현재어빌"},
-        {calc::Box::TargetLevel, "txt_AEXP_목표어빌"}, {calc::Box::HadAexp, "txt_AEXP_AEXP"},
+        {calc::Box::TargetDex, "txt_point_sub_object_dex"},
+        {calc::Box::PointHp, "txt_point_hp"},
+        {calc::Box::PointExp, "txt_point_exp"},
+        {calc::Box::AbilityLevel, "txt_ability_ability"},
+        {calc::Box::AbilityExp, "txt_ability_exp"},
+        {calc::Box::CurrentLevel, "txt_AEXP_현재어빌"},
+        {calc::Box::TargetLevel, "txt_AEXP_목표어빌"},
+        {calc::Box::HadAexp, "txt_AEXP_AEXP"},
         {calc::Box::NeededAexp, "txt_AEXP_목표어빌경험치"},
     };
     QCOMPARE(boxes.size(), calc::kBoxCount);
@@ -306,8 +316,10 @@ class MainWindowTest : public QObject {
     static constexpr const char* kOrder[] = {"a", "b"};
     const PanelLayout broken[] = {{Mode::HpFromExp, "p", "", {}, kTwice, kOrder}};
     const std::vector<std::string> problems = BindingProblems(broken);
-    QVERIFY(std::find(problems.begin(), problems.end(), "box 3 is bound 2 times") != problems.end());
-    QVERIFY(std::find(problems.begin(), problems.end(), "box 0 is bound 0 times") != problems.end());
+    QVERIFY(std::find(problems.begin(), problems.end(), "box 3 is bound 2 times") !=
+            problems.end());
+    QVERIFY(std::find(problems.begin(), problems.end(), "box 0 is bound 0 times") !=
+            problems.end());
     QVERIFY(std::find(problems.begin(), problems.end(), "button 0 is bound 0 times") !=
             problems.end());
   }
@@ -582,8 +594,8 @@ class MainWindowTest : public QObject {
     }
     // A notice's text is there for a screen reader too.
     NoticeWatcher watcher;
-    window_->ApplyOutcome(
-        calc::CalcOutcome{{calc::Notice{"음수는 안됩니다", "ERROR", calc::NoticeIcon::Critical}}, {}});
+    window_->ApplyOutcome(calc::CalcOutcome{
+        {calc::Notice{"음수는 안됩니다", "ERROR", calc::NoticeIcon::Critical}}, {}});
     QCOMPARE(watcher.seen.size(), 1u);
     QVERIFY2(watcher.seen[0].accessibleTexts.contains("음수는 안됩니다"),
              qPrintable(watcher.seen[0].accessibleTexts.join('|')));

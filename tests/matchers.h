@@ -28,8 +28,9 @@ void PrintTo(const Checked<T>& checked, std::ostream* out) {
 }  // namespace orvane::calc
 
 // A fault, of this kind.
-MATCHER_P(IsFault, kind, std::string(negation ? "is not" : "is") + " the fault " +
-                             ::testing::PrintToString(kind)) {
+MATCHER_P(IsFault, kind,
+          std::string(negation ? "is not" : "is") + " the fault " +
+              ::testing::PrintToString(kind)) {
   if (arg.ok()) {
     *result_listener << "which holds a value";
     return false;
@@ -38,7 +39,9 @@ MATCHER_P(IsFault, kind, std::string(negation ? "is not" : "is") + " the fault "
 }
 
 // A value that matches.
-MATCHER_P(HoldsValue, matcher, "holds a value that " + ::testing::DescribeMatcher<decltype(matcher)>(matcher, negation)) {
+MATCHER_P(HoldsValue, matcher,
+          "holds a value that " +
+              ::testing::DescribeMatcher<decltype(matcher)>(matcher, negation)) {
   if (!arg.ok()) {
     *result_listener << "which holds a fault";
     return false;

@@ -45,7 +45,12 @@ struct Case {
 
 TEST(CalcPointExp, PricesChunksAsClimbsFromThePureHp) {
   const Case cases[] = {
-      {"3 Str points in chunks of 2: a chunk of 12 steps and one of 6", 0, 17000, 2, {100}, {103},
+      {"3 Str points in chunks of 2: a chunk of 12 steps and one of 6",
+       0,
+       17000,
+       2,
+       {100},
+       {103},
        Shows("155025000")},
       {"unit 1.5 rounds to 2 chunks of 9 steps", 0, 17000, 1.5, {100}, {104}, Shows("154800000")},
       {"unit 1: a climb per point", 0, 17000, 1, {100}, {102}, Shows("102750000")},
