@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "calc/game_rules.h"
 
@@ -20,9 +19,9 @@ namespace {
 //    by the same amount each step: the costs are an arithmetic progression too;
 //  - adding a cost to need rounds to need's grid A; in units t that divide every value, the
 //    rounded sum is floor((C + m/2 - 1) / m) whole grid steps for a cost of C units, m = A / t,
-//    except at a tie (C exactly halfway), where the even neighbour wins and depends on need.
-// So a run without ties is summed with floor sums; a tie, a change of binade, or anything the
-// argument does not cover is taken as one plain step, exactly as the loop takes it.
+//    except at a tie (C exactly halfway), where the even neighbour wins (see Run).
+// So a run is summed with floor sums. Where need or v changes binade, and wherever the argument
+// does not hold, plain steps are taken, exactly as the loop takes them.
 
 __extension__ using Wide = __int128;
 __extension__ using UWide = unsigned __int128;
@@ -94,9 +93,8 @@ Binade BinadeOf(double x) {
 // The number of steps j >= 0 for which v + gain j stays in v's binade, with its sign.
 std::int64_t StepsInBinade(double v, int gain) {
   const Binade binade = BinadeOf(v);
-  // Whole gains over a grid of at most the gain's power of two: every v + gain j is on it.
-  const double ulp = Ulp(v);
-  if (ulp > 1 || std::fmod(gain, ulp) != 0) return 1;
+  // On a grid of at most 1 every v + gain j is a double of the binade.
+  if (Ulp(v) > 1) return 1;
   // One step fewer than the division says, so that its rounding cannot count one too many.
   if (v > 0) return static_cast<std::int64_t>(std::ceil((binade.high - v) / gain)) - 1;
   // Negative and rising toward 0: |v| falls until it leaves the binade at its low end.
@@ -178,7 +176,8 @@ class Run {
     const Wide first = Parity(others_ + tieFloor_ + shift_ * (1 - period_));
     const Wide count = blocks - 1;  // periods 1..blocks-1
     if (Parity(shift_ * period_) == 0) return first * count;
-    // Alternating: b = 1 gives 1 - first... (first + b) odd.
+    // Otherwise the parity alternates with b: the odd b count when first is 0, the even ones
+    // when it is 1.
     const Wide odd = blocks / 2;  // odd b in 1..blocks-1
     return first == 0 ? odd : count - odd;
   }
