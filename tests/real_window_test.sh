@@ -23,24 +23,6 @@ start_program() {
   until_true 5 active_is "$main" || xdotool windowactivate --sync "$main"
 }
 key() { xdotool key --delay 40 "$@"; }
-# A drop-down menu of the program on the screen: a window of its own that the window manager
-# does not manage (Qt marks a menu's type only the first time it is shown).
-menu_open() {
-  local window
-  for window in $(xdotool search --onlyvisible --pid "$app" 2> /dev/null); do
-    xwininfo -id "$window" 2> /dev/null | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
-}
-# Opens a menu by its access key, goes down to an item and chooses it.
-choose_item() {  # access key, steps down
-  key "$1"
-  until_true 5 menu_open || fail "$1 opened no menu"
-  local i
-  for ((i = 0; i < $2; i++)); do key Down; done
-  key Return
-  until_true 5 eval '! menu_open' || fail "the menu stayed open"
-}
 # The About window through its menu item, by the help menu's access key.
 choose_maker() { choose_item alt+h 0; }
 about_window() { window_named '^Orvane$'; }

@@ -71,6 +71,29 @@ no_minimise_or_maximise() {  # what, window
   fi
 }
 
+# How many windows the screen shows that no window manager manages: menus and other pop-ups.
+popups_shown() {
+  local window count=0
+  for window in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+    xwininfo -id "$window" 2> /dev/null |
+      grep -q -z 'Map State: IsViewable.*Override Redirect State: yes' && count=$((count + 1))
+  done
+  echo "$count"
+}
+more_popups_than() { (($(popups_shown) > $1)); }
+popups_at_most() { (($(popups_shown) <= $1)); }
+# Opens a menu by its access key, goes down to an item and chooses it, waiting for the menu to
+# open and to close.
+choose_item() {  # access key, steps down
+  local before i
+  before=$(popups_shown)
+  xdotool key --delay 40 "$1"
+  until_true 10 more_popups_than "$before" || fail "$1 opened no menu"
+  for ((i = 0; i < $2; i++)); do xdotool key --delay 40 Down; done
+  xdotool key --delay 40 Return
+  until_true 10 popups_at_most "$before" || fail "the menu of $1 stayed open"
+}
+
 exit_status=
 wait_for_exit() {  # pid of a child: waits up to 10 s and sets exit_status, empty if it still runs
   local _

@@ -50,14 +50,7 @@ echo "main window $size (menu bar $menu pixels)"
 
 key() { xdotool key --delay 60 "$@"; }
 # The mode menu by keyboard: Alt+M, down to the item, Enter.
-show_mode() {
-  key alt+m
-  sleep 0.3
-  local i
-  for ((i = 1; i < $1; i++)); do key Down; done
-  key Return
-  sleep 0.3
-}
+show_mode() { choose_item alt+m $(($1 - 1)); }
 # Replaces the text of the focused box.
 type_box() {
   key ctrl+a
@@ -183,9 +176,7 @@ for a in 1 2 3 4 5; do
 done
 
 # The About window by its access key, closed by Escape.
-key alt+h
-sleep 0.3
-key Return
+choose_item alt+h 0
 if until_true 10 has_window '^Orvane$'; then
   about=$(window_named '^Orvane$')
   # Wine draws a tool window's own small caption and border around its 382 x 237 client area.
@@ -212,9 +203,7 @@ fi
 # is closed too. (On Windows the About window has no minimise at all; wine does not pass the
 # window manager's minimising of it on to the program, so that case is the Linux test's.)
 xdotool windowactivate --sync "$main"
-key alt+h
-sleep 0.3
-key Return
+choose_item alt+h 0
 until_true 10 has_window '^Orvane$' || fail "no About window on the second opening"
 about=$(window_named '^Orvane$')
 wmctrl -i -c "$main"
