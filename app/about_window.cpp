@@ -19,14 +19,10 @@ namespace {
 
 QString VersionText() {
   return QStringLiteral("Version %1.%2.%3")
-      .arg(orvane::version::kMajor)
-      .arg(orvane::version::kMinor)
-      .arg(orvane::version::kPatch);
+      .arg(version::kMajor)
+      .arg(version::kMinor)
+      .arg(version::kPatch);
 }
-
-}  // namespace
-
-namespace {
 
 // A fixed dialog border with a close button only: no minimise, no maximise, no taskbar button.
 // On Windows only a tool window keeps out of the taskbar; on X11 a dialog without a parent does

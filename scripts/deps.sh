@@ -34,3 +34,10 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-nanum)
 # sanitizers, the package checks, and a real X11 display with a window manager to drive.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev dpkg-dev
                desktop-file-utils appstream xvfb x11-utils xdotool openbox wmctrl imagemagick)
+
+# What the Windows build needs: Debian's Qt for its host tools and its source, mingw-w64 with
+# posix threads, the icon tools, and wine with a display and window manager for the check.
+WINDOWS_PACKAGES=(cmake ninja-build g++ qt6-base-dev dpkg-dev xz-utils
+                  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+                  librsvg2-bin icoutils unzip wine wine64 xvfb x11-utils xdotool xclip openbox
+                  wmctrl imagemagick fonts-nanum)

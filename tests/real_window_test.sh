@@ -22,7 +22,6 @@ start_program() {
   # Sending keys needs the main window active; this is not what these checks look at.
   until_true 5 active_is "$main" || xdotool windowactivate --sync "$main"
 }
-key() { xdotool key --delay 40 "$@"; }
 # The About window through its menu item, by the help menu's access key.
 choose_maker() { choose_item alt+h 0; }
 about_window() { window_named '^Orvane$'; }
@@ -34,15 +33,7 @@ close_and_expect_exit() {  # window
 }
 
 start_program
-# The X window holds the menu bar above the 586 x 433 client area.
-size=$(geometry "$main")
-width=${size%%x*}
-rest=${size#*x}
-height=${rest%%+*}
-menu=$((height - 433))
-[ "$width" = 586 ] || fail "main window is $width pixels wide, not 586"
-((menu >= 15 && menu <= 40)) || fail "main window is $height high: no 433-pixel client area under a menu bar"
-echo "main window $size (menu bar $menu pixels)"
+check_main_client_area "$main"
 
 for mode in 1 2 3 4 5; do
   choose_item alt+m $((mode - 1))

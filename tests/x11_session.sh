@@ -33,6 +33,10 @@ until_true() {  # seconds, command...: polls the command until it succeeds
   done
 }
 
+# Keys as a person types them, a little apart; a test may set key_delay (milliseconds).
+key_delay=40
+key() { xdotool key --delay "$key_delay" "$@"; }
+
 window_named() { xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1; }
 has_window() { [ -n "$(window_named "$1")" ]; }
 no_window() { [ -z "$(window_named "$1")" ]; }
@@ -41,6 +45,21 @@ is_mapped() { xwininfo -id "$1" 2> /dev/null | grep -q 'Map State: IsViewable'; 
 geometry() {  # window id: "WIDTHxHEIGHT+X+Y"
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
     /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}'
+}
+# The main window's X window holds the menu bar above the 586 x 433 client area of the layout.
+# Sets menu to the menu bar's height.
+menu=0
+check_main_client_area() {  # window
+  local size width rest height
+  size=$(geometry "$1")
+  width=${size%%x*}
+  rest=${size#*x}
+  height=${rest%%+*}
+  menu=$((height - 433))
+  echo "main window $size (menu bar $menu pixels)"
+  [ "$width" = 586 ] || fail "main window is $width pixels wide, not 586"
+  ((menu >= 15 && menu <= 40)) ||
+    fail "main window is $height high: no 433-pixel client area under a menu bar"
 }
 # What a window asks of the window manager in its Motif hints (flags, functions, decorations):
 # functions given, without MINIMIZE (8), MAXIMIZE (16) or ALL (1), and no minimise (32) or
@@ -87,10 +106,10 @@ popups_at_most() { (($(popups_shown) <= $1)); }
 choose_item() {  # access key, steps down
   local before i
   before=$(popups_shown)
-  xdotool key --delay 40 "$1"
+  key "$1"
   until_true 10 more_popups_than "$before" || fail "$1 opened no menu"
-  for ((i = 0; i < $2; i++)); do xdotool key --delay 40 Down; done
-  xdotool key --delay 40 Return
+  for ((i = 0; i < $2; i++)); do key Down; done
+  key Return
   until_true 10 popups_at_most "$before" || fail "the menu of $1 stayed open"
 }
 

@@ -39,16 +39,11 @@ awk -v a="$started" -v b="$shown" 'BEGIN { printf "main window after %.2f s\n", 
 until_true 10 active_is "$main" || xdotool windowactivate --sync "$main"
 
 # The 586 x 433 client area under the menu bar, as on Linux.
-size=$(geometry "$main")
-width=${size%%x*}
-rest=${size#*x}
-height=${rest%%+*}
-menu=$((height - 433))
-echo "main window $size (menu bar $menu pixels)"
-[ "$width" = 586 ] || fail "main window is $width pixels wide, not 586"
-((menu >= 15 && menu <= 40)) || fail "main window is $height high: no 433-pixel client area under a menu bar"
+check_main_client_area "$main"
 
-key() { xdotool key --delay 60 "$@"; }
+# Wine takes keys a little slower.
+key_delay=60
+
 # The mode menu by keyboard: Alt+M, down to the item, Enter.
 show_mode() { choose_item alt+m $(($1 - 1)); }
 # Replaces the text of the focused box.
