@@ -172,8 +172,7 @@ void MainWindow::Bind(const ControlRow& row, QWidget* control) {
 void MainWindow::WireCalculateButtons() {
   for (const calc::Click& click : calc::Clicks()) {
     connect(button(click.button), &QPushButton::clicked, this, [this, &click] {
-      std::vector<std::string> texts;
-      for (const calc::Box input : click.inputs) texts.push_back(box(input)->text().toStdString());
+      const auto texts = [this](calc::Box input) { return box(input)->text().toStdString(); };
       ApplyOutcome(calc::ShownOutcome(click.run(texts, selection_)));
     });
   }

@@ -23,11 +23,13 @@ namespace {
 using namespace orvane::app;
 using namespace orvane::calc;
 
-// One click as the window performs it: the box texts read, the calculator run.
+// One click as the window performs it: the box texts read, the calculator run. The texts are
+// given in the button's reading order.
 void Press(benchmark::State& state, Button button, std::vector<std::string> texts,
            Selection selection = {}) {
   const Click& click = ClickOf(button);
-  for (auto _ : state) benchmark::DoNotOptimize(ShownOutcome(click.run(texts, selection)));
+  const BoxTexts boxes = InReadOrder(click, std::move(texts));
+  for (auto _ : state) benchmark::DoNotOptimize(ShownOutcome(click.run(boxes, selection)));
 }
 
 // Mode 1: the most steps plain decimals allow, in closed form.
@@ -54,6 +56,16 @@ BENCHMARK_CAPTURE(Press, target_mp_exponent_worst, Button::ExpToTargetMp, {"-483
 BENCHMARK_CAPTURE(Press, target_both_exponent_worst, Button::ExpToTargetHpMp,
                   {"-483647", "2.147e9", "-483647", "2.147e9"})
     ->Unit(benchmark::kMillisecond);
+// Seven-character texts past 2^46, where the runs' cost grid is too coarse to reckon: plain
+// steps throughout.
+BENCHMARK_CAPTURE(Press, target_hp_past_2_46, Button::ExpToTargetHp, {"99997e9", "99999e9"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, target_both_past_2_46, Button::ExpToTargetHpMp,
+                  {"99997e9", "99999e9", "49999e9", "50001e9"})
+    ->Unit(benchmark::kMillisecond);
+// The pure HP whose climb leaves the double range: it ends at the overflow.
+BENCHMARK_CAPTURE(Press, points_overflow, Button::PointExp,
+                  {"200", "", "", "", "", "", "200", "", "", "", "", "3.5e302"});
 
 // Mode 3: every stat from 0 to its cap, one point a chunk: 745 climbs.
 BENCHMARK_CAPTURE(Press, points_worst, Button::PointExp,

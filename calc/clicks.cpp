@@ -15,20 +15,19 @@ namespace orvane::calc {
 
 namespace {
 
-using Texts = std::span<const std::string>;
-
-// Reads the boxes in order into plain values; the first fault ends the reading.
+// Reads boxes into plain values in the order it is asked for them; the first fault ends the
+// reading, and no box is read after it.
 class Reader {
  public:
-  explicit Reader(Texts texts) : texts_(texts) {}
+  explicit Reader(const BoxTexts& texts) : texts_(texts) {}
 
-  double Number() {
-    const Checked<double> value = ReadNumber(Next());
+  double Number(Box box) {
+    const Checked<double> value = ReadNumber(Next(box));
     Note(value);
     return value.ok() ? value.value() : 0;
   }
-  std::uint8_t Byte() {
-    const Checked<std::uint8_t> value = ReadByte(Next());
+  std::uint8_t Byte(Box box) {
+    const Checked<std::uint8_t> value = ReadByte(Next(box));
     Note(value);
     return value.ok() ? value.value() : 0;
   }
@@ -36,9 +35,9 @@ class Reader {
   Fault fault() const { return fault_; }
 
  private:
-  std::string_view Next() {
-    if (failed_ || next_ >= texts_.size()) return {};
-    return texts_[next_++];
+  std::string Next(Box box) {
+    if (failed_) return {};
+    return texts_(box);
   }
   template <typename T>
   void Note(const Checked<T>& value) {
@@ -47,8 +46,7 @@ class Reader {
     fault_ = value.fault();
   }
 
-  Texts texts_;
-  std::size_t next_ = 0;
+  const BoxTexts& texts_;
   bool failed_ = false;
   Fault fault_ = Fault::Overflow;
 };
@@ -60,67 +58,72 @@ Checked<CalcOutcome> Finish(const Reader& reader, Calculate calculate) {
   return calculate();
 }
 
-Checked<CalcOutcome> HpFromExp(Texts texts, const Selection&) {
+Checked<CalcOutcome> HpFromExp(const BoxTexts& texts, const Selection&) {
   Reader read(texts);
-  const double hp = read.Number();
-  const double experience = read.Number();
+  const double hp = read.Number(Box::Hp);
+  const double experience = read.Number(Box::CurrentExp);
   return Finish(read, [&] { return CalcHpFromExp(hp, experience); });
 }
 
-Checked<CalcOutcome> MpFromExp(Texts texts, const Selection&) {
+Checked<CalcOutcome> MpFromExp(const BoxTexts& texts, const Selection&) {
   Reader read(texts);
-  const double mp = read.Number();
-  const double experience = read.Number();
+  const double mp = read.Number(Box::Mp);
+  const double experience = read.Number(Box::CurrentExp);
   return Finish(read, [&] { return CalcMpFromExp(mp, experience); });
 }
 
-Checked<CalcOutcome> ExpToTargetHp(Texts texts, const Selection&) {
+Checked<CalcOutcome> ExpToTargetHp(const BoxTexts& texts, const Selection&) {
   Reader read(texts);
-  const double current = read.Number();
-  const double target = read.Number();
+  const double current = read.Number(Box::CurrentHp);
+  const double target = read.Number(Box::TargetHp);
   return Finish(read, [&] { return CalcExpToTargetHp(current, target); });
 }
 
-Checked<CalcOutcome> ExpToTargetMp(Texts texts, const Selection&) {
+Checked<CalcOutcome> ExpToTargetMp(const BoxTexts& texts, const Selection&) {
   Reader read(texts);
-  const double current = read.Number();
-  const double target = read.Number();
+  const double current = read.Number(Box::CurrentMp);
+  const double target = read.Number(Box::TargetMp);
   return Finish(read, [&] { return CalcExpToTargetMp(current, target); });
 }
 
-Checked<CalcOutcome> ExpToTargetHpMp(Texts texts, const Selection&) {
+Checked<CalcOutcome> ExpToTargetHpMp(const BoxTexts& texts, const Selection&) {
   Reader read(texts);
-  const double currentHp = read.Number();
-  const double targetHp = read.Number();
-  const double currentMp = read.Number();
-  const double targetMp = read.Number();
+  const double currentHp = read.Number(Box::CurrentHp);
+  const double targetHp = read.Number(Box::TargetHp);
+  const double currentMp = read.Number(Box::CurrentMp);
+  const double targetMp = read.Number(Box::TargetMp);
   return Finish(read,
                 [&] { return CalcExpToTargetHpMp(currentHp, currentMp, targetHp, targetMp); });
 }
 
-Checked<CalcOutcome> PointExp(Texts texts, const Selection& selection) {
+Checked<CalcOutcome> PointExp(const BoxTexts& texts, const Selection& selection) {
   Reader read(texts);
-  const double unit = read.Number();
+  const double unit = read.Number(Box::PointUnit);
+  // Str, Int, Wis, Con, Dex: the order of StatPoints.
   StatPoints current{};
-  for (auto& point : current) point = read.Byte();
+  const Box currentBoxes[] = {Box::CurrentStr, Box::CurrentInt, Box::CurrentWis, Box::CurrentCon,
+                              Box::CurrentDex};
+  for (int i = 0; i < kStatCount; ++i) current[i] = read.Byte(currentBoxes[i]);
   StatPoints target{};
-  for (auto& point : target) point = read.Byte();
-  const double pureHp = read.Number();
+  const Box targetBoxes[] = {Box::TargetStr, Box::TargetInt, Box::TargetWis, Box::TargetCon,
+                             Box::TargetDex};
+  for (int i = 0; i < kStatCount; ++i) target[i] = read.Byte(targetBoxes[i]);
+  const double pureHp = read.Number(Box::PointHp);
   const int classIndex = selection.selectedClass.value_or(0);
   return Finish(read, [&] { return CalcPointExp(classIndex, pureHp, unit, current, target); });
 }
 
-Checked<CalcOutcome> AbilityExp(Texts texts, const Selection& selection) {
+Checked<CalcOutcome> AbilityExp(const BoxTexts& texts, const Selection& selection) {
   Reader read(texts);
-  const std::uint8_t level = read.Byte();
+  const std::uint8_t level = read.Byte(Box::AbilityLevel);
   return Finish(read, [&] { return CalcAbilityExp(level, selection.selectedSecondClass); });
 }
 
-Checked<CalcOutcome> AexpToTarget(Texts texts, const Selection& selection) {
+Checked<CalcOutcome> AexpToTarget(const BoxTexts& texts, const Selection& selection) {
   Reader read(texts);
-  const std::uint8_t current = read.Byte();
-  const std::uint8_t target = read.Byte();
-  const double aexp = read.Number();
+  const std::uint8_t current = read.Byte(Box::CurrentLevel);
+  const std::uint8_t target = read.Byte(Box::TargetLevel);
+  const double aexp = read.Number(Box::HadAexp);
   return Finish(
       read, [&] { return CalcAexpToTarget(current, target, aexp, selection.selectedSecondClass); });
 }
@@ -129,24 +132,40 @@ Checked<CalcOutcome> AexpToTarget(Texts texts, const Selection& selection) {
 
 std::span<const Click> Clicks() {
   static const std::array<Click, kButtonCount> clicks{{
-      {Button::HpFromExp, {Box::Hp, Box::CurrentExp}, HpFromExp},
-      {Button::MpFromExp, {Box::Mp, Box::CurrentExp}, MpFromExp},
-      {Button::ExpToTargetHp, {Box::CurrentHp, Box::TargetHp}, ExpToTargetHp},
-      {Button::ExpToTargetMp, {Box::CurrentMp, Box::TargetMp}, ExpToTargetMp},
-      {Button::ExpToTargetHpMp,
-       {Box::CurrentHp, Box::TargetHp, Box::CurrentMp, Box::TargetMp},
-       ExpToTargetHpMp},
-      {Button::PointExp,
-       {Box::PointUnit, Box::CurrentStr, Box::CurrentInt, Box::CurrentWis, Box::CurrentCon,
-        Box::CurrentDex, Box::TargetStr, Box::TargetInt, Box::TargetWis, Box::TargetCon,
-        Box::TargetDex, Box::PointHp},
-       PointExp},
-      {Button::AbilityExp, {Box::AbilityLevel}, AbilityExp},
-      {Button::AexpToTarget, {Box::CurrentLevel, Box::TargetLevel, Box::HadAexp}, AexpToTarget},
+      {Button::HpFromExp, HpFromExp},
+      {Button::MpFromExp, MpFromExp},
+      {Button::ExpToTargetHp, ExpToTargetHp},
+      {Button::ExpToTargetMp, ExpToTargetMp},
+      {Button::ExpToTargetHpMp, ExpToTargetHpMp},
+      {Button::PointExp, PointExp},
+      {Button::AbilityExp, AbilityExp},
+      {Button::AexpToTarget, AexpToTarget},
   }};
   return clicks;
 }
 
 const Click& ClickOf(Button button) { return Clicks()[Index(button)]; }
+
+std::vector<Box> ReadOrder(const Click& click) {
+  // Empty boxes meet no fault, so the click reads every box it has.
+  std::vector<Box> order;
+  const Checked<CalcOutcome> ignored = click.run(
+      [&order](Box box) {
+        order.push_back(box);
+        return std::string();
+      },
+      Selection{});
+  static_cast<void>(ignored);
+  return order;
+}
+
+BoxTexts InReadOrder(const Click& click, std::vector<std::string> texts) {
+  return [order = ReadOrder(click), texts = std::move(texts)](Box box) {
+    for (std::size_t i = 0; i < order.size() && i < texts.size(); ++i) {
+      if (order[i] == box) return texts[i];
+    }
+    return std::string();
+  };
+}
 
 }  // namespace orvane::calc

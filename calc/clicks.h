@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,12 +20,15 @@ struct Selection {
   std::uint8_t selectedSecondClass = 0;  // 0 until a second-class option is chosen
 };
 
-// A calculate button: the boxes its click reads, in reading order, and what it makes of their
-// texts. Reading stops at the first box that meets a fault, and the calculator is not called.
+// The text a box holds now.
+using BoxTexts = std::function<std::string(Box)>;
+
+// A calculate button and its click: it reads its boxes, each once and in the order its run
+// names them, and calls its calculator with what they hold. Reading stops at the first box that
+// meets a fault, and the calculator is not called then.
 struct Click {
   Button button;
-  std::vector<Box> inputs;
-  Checked<CalcOutcome> (*run)(std::span<const std::string> texts, const Selection& selection);
+  Checked<CalcOutcome> (*run)(const BoxTexts& texts, const Selection& selection);
 };
 
 // The eight calculate buttons of the main window, in the order of Button.
@@ -32,5 +36,11 @@ std::span<const Click> Clicks();
 
 // The click of one button.
 const Click& ClickOf(Button button);
+
+// The boxes a click reads, in its reading order.
+std::vector<Box> ReadOrder(const Click& click);
+
+// Texts given in a click's reading order as the boxes' texts; boxes past the last are empty.
+BoxTexts InReadOrder(const Click& click, std::vector<std::string> texts);
 
 }  // namespace orvane::calc

@@ -24,6 +24,8 @@ std::optional<double> ClimbInClosedForm(Accumulator need, double start, int gain
                                         std::int64_t steps) {
   const double base = need.value_or(0);
   if (!IsExactWhole(base) || !IsExactWhole(start)) return std::nullopt;
+  // Whole numbers know no negative zero; the loop keeps one through a step from -0.
+  if (IsNegativeZero(start)) return std::nullopt;
   const auto s = static_cast<WideInt>(start);
   const auto b = static_cast<WideInt>(base);
   const WideInt n = steps;
@@ -43,6 +45,8 @@ std::optional<double> ClimbInClosedForm(Accumulator need, double start, int gain
 }
 
 }  // namespace
+
+bool IsNegativeZero(double x) { return x == 0 && std::signbit(x); }
 
 bool IsExactWhole(double x) { return std::fabs(x) < kExactLimit && x == std::trunc(x); }
 
@@ -65,9 +69,7 @@ Checked<Accumulator> Climb(Accumulator need, double start, int gain, std::int64_
   if (steps <= 0) return need;
   if (const auto exact = ClimbInClosedForm(need, start, gain, steps)) return Accumulator{*exact};
   // Short climbs (the stat points' chunks) are quicker taken step by step than reckoned.
-  if (steps >= kShortestReckonedClimb) {
-    if (const auto segments = ClimbBySegments(need, start, gain, steps)) return *segments;
-  }
+  if (steps >= kShortestReckonedClimb) return ClimbBySegments(need, start, gain, steps);
   return ClimbStepByStep(need, start, gain, steps);
 }
 

@@ -17,6 +17,7 @@ __extension__ using WideInt = __int128;  // wide enough for every exact cost bel
 // exact too while every result stays below that bound.
 inline constexpr double kExactLimit = 9007199254740992.0;
 bool IsExactWhole(double x);
+bool IsNegativeZero(double x);
 bool IsExactWhole(WideInt x);
 
 // The total cost of the first k steps from the whole value s: 500ks + 250gk(k - 1).

@@ -221,21 +221,24 @@ bool InBinade(Wide units, Wide m, double t, double low, double high, bool negati
 
 }  // namespace
 
-std::optional<Accumulator> ClimbBySegments(Accumulator need, double start, int gain,
-                                           std::int64_t steps) {
-  if (!std::isfinite(start) || (need && !std::isfinite(*need))) return std::nullopt;
+Checked<Accumulator> ClimbBySegments(Accumulator need, double start, int gain,
+                                     std::int64_t steps) {
 
   double v = start;
   std::int64_t left = steps;
   std::int64_t batch = kFirstBatch;  // plain steps after a short run
+  // Each plain step or batch says whether need is still a Number, exactly where the loop would
+  // stop with its overflow.
   const auto plainStep = [&] {
     const double cost = kCostPerPoint * v;
     need = Add(need, cost);
     v = v + gain;
     --left;
+    return std::isfinite(cost) && std::isfinite(*need);
   };
   // Where no run can be reckoned, a batch of plain steps, on plain doubles (need has a value by
-  // then). Should need leave the double range, the caller's loop finds the step and the fault.
+  // then). It checks once, at its end: a sum that left the double range stays infinite or NaN
+  // whatever is added after it, so the end shows it whenever some step of the batch overflowed.
   const auto plainBatch = [&] {
     const std::int64_t count = std::min(batch, left);
     double sum = need.value_or(0);
@@ -249,21 +252,21 @@ std::optional<Accumulator> ClimbBySegments(Accumulator need, double start, int g
     v = value;
     left -= count;
     batch = std::min(2 * batch, kLargestBatch);
+    return std::isfinite(sum);
   };
   while (left > 0) {
-    if (need && !std::isfinite(*need)) return std::nullopt;
     if (!need || *need == 0 || v == 0) {
-      plainStep();
+      if (!plainStep()) return Fault::Overflow;
       continue;
     }
     const double c0 = kCostPerPoint * v;
     if (c0 == 0 || !std::isfinite(c0)) {
-      plainBatch();
+      if (!plainBatch()) return Fault::Overflow;
       continue;
     }
     std::int64_t length = std::min({left, StepsInBinade(v, gain), StepsOfSteadyCost(c0, gain)});
     if (length < 2) {
-      plainBatch();
+      if (!plainBatch()) return Fault::Overflow;
       continue;
     }
     // Units small enough for need, the cost and its step.
@@ -272,7 +275,7 @@ std::optional<Accumulator> ClimbBySegments(Accumulator need, double start, int g
     // Every number below stays well inside 128 bits.
     const double stepUnits = double{kCostPerPoint} * gain / t;
     if (std::fabs(*need) / t > 0x1p100 || std::fabs(c0) / t > 0x1p100 || stepUnits > 0x1p80) {
-      plainBatch();
+      if (!plainBatch()) return Fault::Overflow;
       continue;
     }
     // The run's sums grow as the step times its length squared.
@@ -299,7 +302,7 @@ std::optional<Accumulator> ClimbBySegments(Accumulator need, double start, int g
     }
     const std::int64_t taken = low;
     if (taken < kShortRun && taken < left) {
-      plainBatch();
+      if (!plainBatch()) return Fault::Overflow;
       continue;
     }
     batch = kFirstBatch;

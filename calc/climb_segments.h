@@ -2,17 +2,16 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
+#include "calc/checked.h"
 #include "calc/numeric.h"
 
 namespace orvane::calc {
 
 // The climb of `steps` steps from `start`, its costs added to `need`, with the identical
 // rounding of every operation of the step loop, taken a run of steps at a time where the
-// roundings follow a pattern and plain steps elsewhere. Nothing when need leaves the double
-// range: the loop's own checks then say at which step.
-std::optional<Accumulator> ClimbBySegments(Accumulator need, double start, int gain,
-                                           std::int64_t steps);
+// roundings follow a pattern and plain steps elsewhere. An overflow where the loop meets one.
+Checked<Accumulator> ClimbBySegments(Accumulator need, double start, int gain,
+                                     std::int64_t steps);
 
 }  // namespace orvane::calc

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/numeric.h"
 
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -177,6 +178,9 @@ Checked<std::uint8_t> ReadByte(std::string_view text) {
 }
 
 std::string NumberText(double value) {
+  // Every calculator turns a sum that left the double range into an overflow before it writes
+  // a text, so no box is ever given an infinity or a NaN.
+  assert(std::isfinite(value) && "NumberText of a value beyond the double range");
   if (value == 0) return "0";  // negative zero included
 
   // to_chars rounds correctly and, unlike printf, ignores the user's locale.

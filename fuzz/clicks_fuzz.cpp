@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (classChoice != 0) selection.selectedClass = classChoice - 1;
   selection.selectedSecondClass = static_cast<std::uint8_t>(secondChoice);
 
-  std::vector<std::string> texts(click.inputs.size());
+  std::vector<std::string> texts(ReadOrder(click).size());
   std::size_t box = 0;
   for (std::size_t i = 2; i < size && box < texts.size(); ++i) {
     if (data[i] == 0x01) {
@@ -29,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       texts[box] += static_cast<char>(data[i]);
     }
   }
-  CheckClickOutcome(click, click.run(texts, selection));
+  CheckClickOutcome(click, click.run(InReadOrder(click, texts), selection));
   return 0;
 }

@@ -7,7 +7,7 @@
 
 #include "tests/outcome_printer.h"
 
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,12 +15,16 @@ using namespace orvane::calc;
 
 namespace {
 
-Checked<CalcOutcome> Press(Button button, std::vector<std::string> texts,
-                           const Selection& selection = {}) {
-  const Click& click = ClickOf(button);
-  EXPECT_EQ(click.inputs.size(), texts.size()) << Index(button);
-  texts.resize(click.inputs.size());
-  return click.run(texts, selection);
+using Texts = std::map<Box, std::string>;
+
+// Presses a button with the given boxes filled; every other box is empty.
+Checked<CalcOutcome> Press(Button button, const Texts& texts, const Selection& selection = {}) {
+  return ClickOf(button).run(
+      [&texts](Box box) {
+        const auto found = texts.find(box);
+        return found == texts.end() ? std::string() : found->second;
+      },
+      selection);
 }
 
 // The text of the click's first assignment; a fault or a notice fails the test instead.
@@ -38,77 +42,186 @@ std::string ResultText(const Checked<CalcOutcome>& outcome) {
 }
 
 TEST(Clicks, EachButtonInItsPlace) {
-  for (std::size_t i = 0; i < kButtonCount; ++i) {
-    EXPECT_EQ(Index(Clicks()[i].button), i);
-    EXPECT_FALSE(Clicks()[i].inputs.empty());
+  for (std::size_t i = 0; i < kButtonCount; ++i) EXPECT_EQ(Index(Clicks()[i].button), i);
+}
+
+// The order decides which box's fault is shown when several hold one.
+TEST(Clicks, EachButtonReadsItsBoxesInItsOrder) {
+  const struct {
+    const char* name;
+    Button button;
+    std::vector<Box> order;
+  } rows[] = {
+      {"HP from experience", Button::HpFromExp, {Box::Hp, Box::CurrentExp}},
+      {"MP from experience", Button::MpFromExp, {Box::Mp, Box::CurrentExp}},
+      {"experience to target HP", Button::ExpToTargetHp, {Box::CurrentHp, Box::TargetHp}},
+      {"experience to target MP", Button::ExpToTargetMp, {Box::CurrentMp, Box::TargetMp}},
+      {"experience to both targets",
+       Button::ExpToTargetHpMp,
+       {Box::CurrentHp, Box::TargetHp, Box::CurrentMp, Box::TargetMp}},
+      {"stat points",
+       Button::PointExp,
+       {Box::PointUnit, Box::CurrentStr, Box::CurrentInt, Box::CurrentWis, Box::CurrentCon,
+        Box::CurrentDex, Box::TargetStr, Box::TargetInt, Box::TargetWis, Box::TargetCon,
+        Box::TargetDex, Box::PointHp}},
+      {"one ability level", Button::AbilityExp, {Box::AbilityLevel}},
+      {"ability experience to a target",
+       Button::AexpToTarget,
+       {Box::CurrentLevel, Box::TargetLevel, Box::HadAexp}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ReadOrder(ClickOf(row.button)), row.order);
   }
 }
 
-TEST(Clicks, ReadTheBoxesInTheirOrder) {
-  EXPECT_EQ(ResultText(Press(Button::HpFromExp, {"1000", "2000000"})), "1150");
-  EXPECT_EQ(ResultText(Press(Button::MpFromExp, {"1,000", "500"})), "26");
-  EXPECT_EQ(ResultText(Press(Button::ExpToTargetHp, {"1000", "1120"})), "1575000");
-  EXPECT_EQ(ResultText(Press(Button::ExpToTargetMp, {"500", "600"})), "1075000");
-  // Current HP, target HP, current MP, target MP.
-  EXPECT_EQ(ResultText(Press(Button::ExpToTargetHpMp, {"1000", "1120", "500", "600"})), "2650000");
-  // Unit, five current stats, five targets, pure HP; an unset class is the warrior.
-  EXPECT_EQ(ResultText(Press(Button::PointExp,
-                             {"2", "100", "", "", "", "", "103", "", "", "", "", "17000"})),
-            "155025000");
+TEST(Clicks, EachBoxIsTakenForItsOwnValue) {
+  const struct {
+    const char* name;
+    Button button;
+    Texts texts;
+    const char* result;
+  } rows[] = {
+      {"HP from experience",
+       Button::HpFromExp,
+       {{Box::Hp, "1000"}, {Box::CurrentExp, "2000000"}},
+       "1150"},
+      {"MP from experience",
+       Button::MpFromExp,
+       {{Box::Mp, "1,000"}, {Box::CurrentExp, "500"}},
+       "26"},
+      {"target HP",
+       Button::ExpToTargetHp,
+       {{Box::CurrentHp, "1000"}, {Box::TargetHp, "1120"}},
+       "1575000"},
+      {"target MP",
+       Button::ExpToTargetMp,
+       {{Box::CurrentMp, "500"}, {Box::TargetMp, "600"}},
+       "1075000"},
+      {"both targets",
+       Button::ExpToTargetHpMp,
+       {{Box::CurrentHp, "1000"},
+        {Box::TargetHp, "1120"},
+        {Box::CurrentMp, "500"},
+        {Box::TargetMp, "600"}},
+       "2650000"},
+      {"both targets, MP only",
+       Button::ExpToTargetHpMp,
+       {{Box::CurrentMp, "500"}, {Box::TargetMp, "610"}},
+       "1375000"},
+      {"stat points, unset class is the warrior",
+       Button::PointExp,
+       {{Box::PointUnit, "2"},
+        {Box::CurrentStr, "100"},
+        {Box::TargetStr, "103"},
+        {Box::PointHp, "17000"}},
+       "155025000"},
+      {"one ability level", Button::AbilityExp, {{Box::AbilityLevel, "1"}}, "0"},
+      {"ability experience to a target, nothing chosen",
+       Button::AexpToTarget,
+       {{Box::CurrentLevel, "1"}, {Box::TargetLevel, "2"}},
+       ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ResultText(Press(row.button, row.texts)), row.result);
+  }
   Selection rogue;
   rogue.selectedClass = 1;
-  EXPECT_EQ(ResultText(Press(Button::PointExp,
-                             {"1", "", "", "", "", "", "", "", "", "", "1", "13000"}, rogue)),
+  EXPECT_EQ(ResultText(Press(
+                Button::PointExp,
+                {{Box::PointUnit, "1"}, {Box::TargetDex, "1"}, {Box::PointHp, "13000"}}, rogue)),
             "39375000");
-  // Each stat box in its place: a warrior's Wis stops at 100 and its Con at 180, its Dex at 150
-  // and its Str at 215, so each of these is taken in its own box and refused in the other.
-  const struct {
-    std::size_t box;  // index in the click's inputs
-    const char* value;
-    bool refused;
-  } stats[] = {
-      {9, "150", false}, {8, "150", true},   // target Con, target Wis
-      {4, "150", false}, {3, "150", true},   // current Con, current Wis
-      {6, "200", false}, {10, "200", true},  // target Str, target Dex
-      {1, "200", false}, {5, "200", true},   // current Str, current Dex
-  };
-  for (const auto& stat : stats) {
-    std::vector<std::string> texts{"1", "", "", "", "", "", "", "", "", "", "", "17000"};
-    texts[stat.box] = stat.value;
-    const Checked<CalcOutcome> outcome = Press(Button::PointExp, texts);
-    ASSERT_TRUE(outcome.ok()) << stat.box;
-    EXPECT_EQ(outcome.value().notices.empty(), !stat.refused) << "box " << stat.box;
-  }
   Selection archer;
   archer.selectedSecondClass = 2;
-  EXPECT_EQ(ResultText(Press(Button::AbilityExp, {"1"}, archer)), "953");
-  EXPECT_EQ(ResultText(Press(Button::AexpToTarget, {"1", "2", "0"}, archer)), "953");
+  EXPECT_EQ(ResultText(Press(Button::AbilityExp, {{Box::AbilityLevel, "1"}}, archer)), "953");
+  EXPECT_EQ(ResultText(Press(Button::AexpToTarget,
+                             {{Box::CurrentLevel, "1"}, {Box::TargetLevel, "2"}}, archer)),
+            "953");
+}
+
+// A warrior's Wis stops at 100 and its Con at 180, its Dex at 150 and its Str at 215, so each
+// value is taken in its own box and refused in the other.
+TEST(Clicks, EachStatBoxIsHeldToItsOwnCap) {
+  const struct {
+    Box box;
+    const char* value;
+    bool refused;
+  } rows[] = {
+      {Box::TargetCon, "150", false},  {Box::TargetWis, "150", true},
+      {Box::CurrentCon, "150", false}, {Box::CurrentWis, "150", true},
+      {Box::TargetStr, "200", false},  {Box::TargetDex, "200", true},
+      {Box::CurrentStr, "200", false}, {Box::CurrentDex, "200", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "box " << Index(row.box) << " = " << row.value);
+    const Checked<CalcOutcome> outcome = Press(
+        Button::PointExp, {{Box::PointUnit, "1"}, {row.box, row.value}, {Box::PointHp, "17000"}});
+    EXPECT_THAT(outcome, HoldsValue(testing::Field(&CalcOutcome::notices,
+                                                   testing::SizeIs(row.refused ? 2 : 0))));
+  }
 }
 
 TEST(Clicks, AFaultyBoxStopsTheClickBeforeTheCalculator) {
   const struct {
+    const char* name;
     Button button;
-    std::vector<std::string> texts;
+    Texts texts;
     Fault fault;
-  } cases[] = {
-      {Button::HpFromExp, {"1e999", "0"}, Fault::Overflow},
-      {Button::MpFromExp, {"0", "-1e999"}, Fault::Overflow},
-      {Button::HpFromExp, {"0", "1e300"}, Fault::Overflow},
-      {Button::ExpToTargetHpMp, {"0", "3e9", "0", "0"}, Fault::Overflow},
-      {Button::PointExp, {"1", "256", "", "", "", "", "", "", "", "", "", ""}, Fault::Overflow},
-      {Button::PointExp,
-       {"0.4", "100", "", "", "", "", "103", "", "", "", "", "17000"},
+  } rows[] = {
+      {"pure HP beyond the double range", Button::HpFromExp, {{Box::Hp, "1e999"}}, Fault::Overflow},
+      {"experience beyond the double range",
+       Button::MpFromExp,
+       {{Box::CurrentExp, "-1e999"}},
+       Fault::Overflow},
+      {"more steps than the spending loop takes",
+       Button::HpFromExp,
+       {{Box::CurrentExp, "1e300"}},
+       Fault::Overflow},
+      {"a difference beyond 32 bits",
+       Button::ExpToTargetHpMp,
+       {{Box::TargetHp, "3e9"}},
+       Fault::Overflow},
+      {"a stat beyond a byte",
+       Button::PointExp,
+       {{Box::PointUnit, "1"}, {Box::CurrentStr, "256"}},
+       Fault::Overflow},
+      {"a unit that rounds to 0",
+       Button::PointExp,
+       {{Box::PointUnit, "0.4"},
+        {Box::CurrentStr, "100"},
+        {Box::TargetStr, "103"},
+        {Box::PointHp, "17000"}},
        Fault::DivisionByZero},
-      {Button::AbilityExp, {"-1"}, Fault::Overflow},
+      {"a level beyond a byte", Button::AbilityExp, {{Box::AbilityLevel, "-1"}}, Fault::Overflow},
       // The level is read first, so its fault wins over the refusal the calculator would give.
-      {Button::AexpToTarget, {"-1", "0", "-5"}, Fault::Overflow},
-      {Button::AexpToTarget, {"1", "2", "1e999"}, Fault::Overflow},
+      {"a level read before the experience",
+       Button::AexpToTarget,
+       {{Box::CurrentLevel, "-1"}, {Box::HadAexp, "-5"}},
+       Fault::Overflow},
+      {"ability experience beyond the double range",
+       Button::AexpToTarget,
+       {{Box::CurrentLevel, "1"}, {Box::TargetLevel, "2"}, {Box::HadAexp, "1e999"}},
+       Fault::Overflow},
+      // The first box that meets a fault decides: the target's 32-bit overflow is never reached.
+      {"the first faulty box wins",
+       Button::ExpToTargetHp,
+       {{Box::CurrentHp, "1e999"}, {Box::TargetHp, "3e9"}},
+       Fault::Overflow},
   };
-  for (const auto& c : cases) {
-    const auto outcome = Press(c.button, c.texts);
-    EXPECT_THAT(outcome, IsFault(c.fault)) << Index(c.button);
-    EXPECT_EQ(ShownOutcome(outcome), (CalcOutcome{{FaultNotice(c.fault)}, {}}));
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_THAT(Press(row.button, row.texts), IsFault(row.fault));
   }
+}
+
+// What a user reads when a click meets a fault: one box, with the program's title, the stop
+// icon and no change to any box.
+TEST(Clicks, AFaultIsShownAsItsOwnNoticeAlone) {
+  const Notice overflow{"값이 너무 커서 계산할 수 없습니다", "Orvane", NoticeIcon::Critical};
+  const Notice byZero{"0으로 나눌 수 없습니다", "Orvane", NoticeIcon::Critical};
+  EXPECT_EQ(ShownOutcome(Fault::Overflow), (CalcOutcome{{overflow}, {}}));
+  EXPECT_EQ(ShownOutcome(Fault::DivisionByZero), (CalcOutcome{{byZero}, {}}));
 }
 
 }  // namespace

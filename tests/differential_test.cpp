@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
-// The calculators against the step loops written out plainly, over random box texts of the
-// lengths the boxes take. A fixed seed makes a failure repeat.
+// The calculators against the step loops written out plainly here, with the overflow where a
+// cost or a sum leaves the double range: named rows for the cases that once went wrong, and
+// random inputs over the range the boxes can hold. Results are compared bit for bit, so a
+// negative zero counts. A fixed seed makes a failure repeat.
 #include <gtest/gtest.h>
 
 #include "tests/matchers.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -21,6 +26,79 @@
 using namespace orvane::calc;
 
 namespace {
+
+// A step loop's result: a sum (no value until a step adds to it), or the overflow.
+struct Loop {
+  bool overflow = false;
+  std::optional<double> need;
+};
+
+// One step loop as the rules say: the cost is 500 times the value before the step, added to the
+// need; then the value is raised by the gain.
+Loop ClimbLoop(std::optional<double> need, double v, int gain, long long steps) {
+  for (long long k = 0; k < steps; ++k) {
+    const double cost = 500 * v;
+    const double sum = need ? *need + cost : cost;
+    if (!std::isfinite(cost) || !std::isfinite(sum)) return {true, {}};
+    need = sum;
+    v = v + gain;
+  }
+  return {false, need};
+}
+
+// One mode 2 phase: the difference rounded half to even must fit 32 bits; its quotient by the
+// gain, rounded up, is the number of steps.
+Loop TargetLoop(std::optional<double> need, double v, double t, int gain) {
+  const double d = t - v;
+  if (!std::isfinite(d)) return {true, {}};
+  const double rounded = std::nearbyint(d);  // the default mode rounds half to even
+  if (rounded > 2147483647.0 || rounded < -2147483648.0) return {true, {}};
+  const auto whole = static_cast<long long>(rounded);
+  long long q = whole / gain;
+  if (whole % gain != 0) ++q;
+  return ClimbLoop(need, v, gain, q);
+}
+
+// Mode 1: steps while the experience covers the next one.
+std::pair<double, double> SpendLoop(double v, double r, int gain) {
+  while (true) {
+    const double cost = 500 * v;
+    const double d = r - cost;
+    if (d < 0) return {v, r};
+    r = d;
+    v = v + gain;
+  }
+}
+
+std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+// The calculator's result against the loop's: the same fault state first, then the same bits.
+void ExpectSameAsLoop(const Checked<Accumulator>& got, const Loop& loop) {
+  if (loop.overflow) {
+    EXPECT_THAT(got, IsFault(Fault::Overflow));
+    return;
+  }
+  ASSERT_THAT(got, HoldsValue(testing::_));
+  ASSERT_EQ(got.value().has_value(), loop.need.has_value());
+  if (loop.need) {
+    EXPECT_EQ(Bits(*got.value()), Bits(*loop.need))
+        << "got " << *got.value() << ", the loop gives " << *loop.need;
+  }
+}
+
+// Both phases of the combined button, HP and then MP into the same need.
+Loop BothLoop(double currentHp, double targetHp, double currentMp, double targetMp) {
+  const Loop hp = TargetLoop(std::nullopt, currentHp, targetHp, 50);
+  if (hp.overflow) return hp;
+  return TargetLoop(hp.need, currentMp, targetMp, 25);
+}
+
+Checked<Accumulator> BothPhases(double currentHp, double targetHp, double currentMp,
+                                double targetMp) {
+  const Checked<Accumulator> hp = TargetPhase(std::nullopt, currentHp, targetHp, 50);
+  if (!hp.ok()) return hp;
+  return TargetPhase(hp.value(), currentMp, targetMp, 25);
+}
 
 // A plain decimal that fits a box of `length` characters: an optional minus sign, digits, and
 // sometimes a point with a fraction.
@@ -49,40 +127,85 @@ double Read(const std::string& text) {
   return read.value();
 }
 
-double RoundEven(double x) { return std::nearbyint(x); }  // the default mode rounds half to even
-
-// Mode 1 as the game defines it.
-std::pair<double, double> SpendLoop(double v, double r, int gain) {
-  while (true) {
-    const double cost = 500 * v;
-    const double d = r - cost;
-    if (d < 0) return {v, r};
-    r = d;
-    v = v + gain;
-  }
-}
-
-// One mode 2 phase as the game defines it.
-std::optional<double> TargetLoop(std::optional<double> need, double v, double t, int gain) {
-  const double d = RoundEven(t - v);
-  long long q = static_cast<long long>(d) / gain;
-  if (static_cast<long long>(d) % gain != 0) ++q;
-  for (; q != 0; --q) {
-    need = need ? *need + 500 * v : 500 * v;
-    v = v + gain;
-  }
-  return need;
-}
-
-std::optional<double> ClimbLoop(std::optional<double> total, double hp, long long steps) {
-  for (long long i = 0; i < steps; ++i) {
-    total = total ? *total + 500 * hp : 500 * hp;
-    hp = hp + 50;
-  }
-  return total;
-}
-
 constexpr std::uint64_t kSeed = 20261222;
+
+// Each row once gave a wrong result, or guards a place where the fast ways are easy to get
+// wrong. Current HP, target HP, current MP, target MP, as the combined button reads them.
+TEST(Differential, RegressionsOfTheCombinedButton) {
+  const struct {
+    const char* name;
+    double currentHp, targetHp, currentMp, targetMp;
+    const char* shown;  // the box's text, or nullptr for the overflow notice
+  } rows[] = {
+      {"the closed form's lowest point", -1e9, 1e9, 0, 0, "-500158842088"},
+      {"a negative need's parity in a run of ties", -2e8, 850000, -300000, -729,
+       "-1.99997337794951E+17"},
+      {"the most steps the boxes allow, both phases", -483647, 2.147e9, -483647, 2.147e9, nullptr},
+      {"the MP phase alone, a tie every other step", 0, 0, -483647, 2.147e9, nullptr},
+      {"a half, HP", 0.5, 2.1e9, 0, 0, nullptr},
+      {"a half, MP", 0, 0, 0.5, 2.1e9, nullptr},
+      {"the longest plain decimals, fractional", -9999.9, 9999999, -9999.9, 9999999, nullptr},
+      {"fractions doubles do not hold", 0.1, 3e8, 0.3, 3e8, nullptr},
+      {"negative starts through zero", -999999.5, 1e9, -999.3, 1e9, nullptr},
+      {"mixed fractions", 123.456, 1.5e9, -77.7, 4e8, nullptr},
+      {"larger values, coarser grids", 1e6 + 0.1, 2e9, 1e7 + 0.3, 2e9, nullptr},
+      {"starts past 2^46, where a run's cost grid is coarse", 99997e9, 99999e9, 49999e9, 50001e9,
+       nullptr},
+      {"a start past 2^53", 1e16, 1e16 + 2e9, 0, 0, nullptr},
+      {"a need that leaves the double range", 1e300, 1e300 + 3e8, 0, 0, nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Loop loop = BothLoop(row.currentHp, row.targetHp, row.currentMp, row.targetMp);
+    ExpectSameAsLoop(BothPhases(row.currentHp, row.targetHp, row.currentMp, row.targetMp), loop);
+    if (row.shown != nullptr) {
+      ASSERT_FALSE(loop.overflow);
+      EXPECT_EQ(NumberText(loop.need), row.shown);
+    }
+  }
+}
+
+TEST(Differential, RegressionsOfOneClimb) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const struct {
+    const char* name;
+    std::optional<double> need;
+    double start;
+    int gain;
+    long long steps;
+  } rows[] = {
+      {"one step from a negative zero keeps its sign", std::nullopt, -0.0, 50, 1},
+      {"one step from a negative zero onto a negative zero", -0.0, -0.0, 25, 1},
+      {"a negative zero start with a need", 7.0, -0.0, 50, 1},
+      {"a short climb that overflows in its last step", kLargest / 2, 1e305, 50, 3},
+      {"a long climb whose first cost overflows", std::nullopt, 1e306, 50, 5000},
+      {"a long climb from a zero need whose first cost overflows", 0.0, 1e306, 50, 5000},
+      {"a long climb whose every cost overflows", 1.0, 1e306, 25, 2000},
+      {"a plain batch that overflows at its end, the climb's last", std::nullopt, 3.5e302, 50,
+       1200},
+      {"a plain batch that overflows inside", kLargest * 0.999, 1e302, 50, 100000},
+      {"a negative sum overflows", -kLargest / 2, -1e305, 25, 2000},
+      {"a whole-number climb beyond the closed form's reach", std::nullopt, 0x1p60, 50, 3000000},
+      // Costs on a grid of 4 (MP) or 8 (HP), each exactly halfway between two grid points: the
+      // step of 500 x gain is an odd number of grid points, so the ties go up and down in turn
+      // and the costs are no arithmetic progression.
+      {"MP costs on a grid the step does not divide evenly", std::nullopt, 4e13 + 0.5, 25, 100000},
+      {"HP costs on a grid the step does not divide evenly", std::nullopt, 8e13 + 1, 50, 100000},
+      {"MP costs on such a grid after a need", 1e17, -4e13 - 0.5, 25, 100000},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ExpectSameAsLoop(Climb(row.need, row.start, row.gain, row.steps),
+                     ClimbLoop(row.need, row.start, row.gain, row.steps));
+  }
+}
+
+// The text a user once saw as "i.f": stat points whose climb leaves the double range.
+TEST(Differential, RegressionStatPointsThatOverflowShowTheOverflow) {
+  const StatPoints current{};
+  const StatPoints target{200, 0, 0, 0, 0};
+  EXPECT_THAT(CalcPointExp(0, 3.5e302, 200, current, target), IsFault(Fault::Overflow));
+}
 
 TEST(Differential, SpendingExperience) {
   std::mt19937_64 random(kSeed);
@@ -91,10 +214,12 @@ TEST(Differential, SpendingExperience) {
     const double pure = Read(PlainDecimal(random, 7, fraction));
     const double experience = Read(PlainDecimal(random, 10, fraction));
     for (int gain : {50, 25}) {
+      SCOPED_TRACE(testing::Message() << pure << ", " << experience << ", gain " << gain);
       const auto [value, left] = SpendLoop(pure, experience, gain);
       const Checked<Reached> reached = Spend(pure, experience, gain);
-      ASSERT_TRUE(reached.ok()) << pure << ", " << experience;
-      ASSERT_EQ(reached.value(), (Reached{value, left})) << pure << ", " << experience;
+      ASSERT_THAT(reached, HoldsValue(testing::_));
+      EXPECT_EQ(Bits(reached.value().value), Bits(value));
+      EXPECT_EQ(Bits(reached.value().left), Bits(left));
     }
   }
 }
@@ -108,48 +233,41 @@ TEST(Differential, ExperienceToTargets) {
     if (current > target) std::swap(current, target);
     const double currentMp = Read(PlainDecimal(random, 7, fraction));
     const double targetMp = std::max(currentMp, Read(PlainDecimal(random, 7, fraction)));
-
-    const auto hp = CalcExpToTargetHp(current, target);
-    ASSERT_TRUE(hp.ok());
-    EXPECT_EQ(hp.value().assignments.at(0).text,
-              NumberText(TargetLoop(std::nullopt, current, target, 50)))
-        << current << " to " << target;
-
-    const auto both = CalcExpToTargetHpMp(current, currentMp, target, targetMp);
-    ASSERT_TRUE(both.ok());
-    const auto afterHp = TargetLoop(std::nullopt, current, target, 50);
-    EXPECT_EQ(both.value().assignments.at(0).text,
-              NumberText(TargetLoop(afterHp, currentMp, targetMp, 25)))
-        << current << " to " << target << ", " << currentMp << " to " << targetMp;
+    SCOPED_TRACE(testing::Message()
+                 << current << " to " << target << ", " << currentMp << " to " << targetMp);
+    ExpectSameAsLoop(TargetPhase(std::nullopt, current, target, 50),
+                     TargetLoop(std::nullopt, current, target, 50));
+    ExpectSameAsLoop(BothPhases(current, target, currentMp, targetMp),
+                     BothLoop(current, target, currentMp, targetMp));
   }
 }
 
-// Long climbs whose every step rounds somewhere: fractions that doubles do not hold, halves,
-// negative starts, exponent inputs of up to 86 million steps, needs past 2^53, and the MP phase
-// after the HP phase. Each against the loop, bit for bit.
-TEST(Differential, LongRoundingHeavyTargets) {
-  const struct {
-    double currentHp, targetHp, currentMp, targetMp;
-  } cases[] = {
-      {-483647, 2.147e9, -483647, 2.147e9},  // the most steps the boxes allow, both phases
-      {0, 0, -483647, 2.147e9},              // the MP phase alone: a tie every other step
-      {0.5, 2.1e9, 0, 0},                    // a half, HP
-      {0, 0, 0.5, 2.1e9},                    // a half, MP
-      {-9999.9, 9999999, -9999.9, 9999999},  // the longest plain decimals, fractional
-      {0.1, 3e8, 0.3, 3e8},                  // fractions doubles do not hold
-      {-999999.5, 1e9, -999.3, 1e9},         // negative starts through zero
-      {123.456, 1.5e9, -77.7, 4e8},
-      {1e6 + 0.1, 2e9, 1e7 + 0.3, 2e9},  // larger values, coarser grids
-  };
-  for (const auto& c : cases) {
-    const auto afterHp = TargetLoop(std::nullopt, c.currentHp, c.targetHp, 50);
-    const auto expected = TargetLoop(afterHp, c.currentMp, c.targetMp, 25);
-    const Checked<Accumulator> hp = TargetPhase(std::nullopt, c.currentHp, c.targetHp, 50);
-    ASSERT_TRUE(hp.ok()) << c.currentHp;
-    EXPECT_EQ(hp.value(), afterHp) << c.currentHp << " to " << c.targetHp;
-    const Checked<Accumulator> both = TargetPhase(hp.value(), c.currentMp, c.targetMp, 25);
-    ASSERT_TRUE(both.ok()) << c.currentMp;
-    EXPECT_EQ(both.value(), expected) << c.currentMp << " to " << c.targetMp;
+// A start from anywhere a box's text can reach: whole numbers and halves of every size up to
+// 2^62, fractions, values past 2^53, negative values through zero, and the neighbourhood of the
+// double range's end, where the climb overflows.
+double RandomStart(std::mt19937_64& random, int kind) {
+  std::uniform_real_distribution<double> unit(0, 1);
+  const double sign = random() % 3 == 0 ? -1 : 1;
+  const auto power = [&](int most) { return std::ldexp(1.0, static_cast<int>(random() % most)); };
+  switch (kind) {
+    case 0:  // whole numbers, as typed, most of them from 2^39 to past 2^53
+      return sign * std::round(unit(random) *
+                               (random() % 4 ? std::ldexp(1.0, 40 + static_cast<int>(random() % 16))
+                                             : power(63)));
+    case 1:  // halves, most of them from 2^39 up
+      return sign *
+             (std::round(unit(random) * (random() % 4
+                                             ? std::ldexp(1.0, 40 + static_cast<int>(random() % 12))
+                                             : power(50))) +
+              0.5);
+    case 2:  // tenths
+      return sign * std::round(unit(random) * 1e8) / 10;
+    case 3:  // any double of any size
+      return sign * unit(random) * power(1024);
+    case 4:  // negative starts that climb through zero
+      return -std::round(unit(random) * 1e6) / (1 + static_cast<int>(random() % 4));
+    default:  // near the end of the double range
+      return sign * unit(random) * std::ldexp(1.0, 990 + static_cast<int>(random() % 33));
   }
 }
 
@@ -157,40 +275,17 @@ TEST(Differential, LongRoundingHeavyTargets) {
 TEST(Differential, RandomClimbs) {
   std::mt19937_64 random(kSeed + 3);
   std::uniform_real_distribution<double> unit(0, 1);
-  for (int i = 0; i < 400; ++i) {
+  for (int i = 0; i < 600; ++i) {
     const int gain = i % 2 ? 50 : 25;
-    double start = 0;
-    switch (i % 5) {
-      case 0:
-        start = std::round((unit(random) * 2 - 1) * 1e7);
-        break;
-      case 1:
-        start = std::round((unit(random) * 2 - 1) * 1e7) / 10;
-        break;
-      case 2:
-        start = std::round((unit(random) * 2 - 1) * 4e4) / 2;
-        break;
-      case 3:
-        start = (unit(random) * 2 - 1) * 3e9;
-        break;
-      default:
-        start = (unit(random) * 2 - 1) * std::ldexp(1.0, static_cast<int>(random() % 40));
-    }
-    Accumulator need;
+    const double start = RandomStart(random, i % 6);
+    std::optional<double> need;
     if (i % 3 == 1) need = std::round(unit(random) * 1e15);
     if (i % 3 == 2)
-      need = (unit(random) * 2 - 1) * std::ldexp(1.0, static_cast<int>(random() % 70));
+      need = (unit(random) * 2 - 1) * std::ldexp(1.0, static_cast<int>(random() % 1024));
     const auto steps = static_cast<long long>(std::pow(10.0, unit(random) * 6));
-    std::optional<double> expected = need;
-    double v = start;
-    for (long long k = 0; k < steps; ++k) {
-      expected = expected ? *expected + 500 * v : 500 * v;
-      v = v + gain;
-    }
-    const Checked<Accumulator> climbed = Climb(need, start, gain, steps);
-    ASSERT_TRUE(climbed.ok());
-    ASSERT_EQ(climbed.value(), expected) << "from " << start << ", " << steps << " steps, gain "
-                                         << gain << ", need " << need.value_or(-0.0);
+    SCOPED_TRACE(testing::Message() << "from " << start << ", " << steps << " steps, gain " << gain
+                                    << ", need " << need.value_or(-0.0));
+    ExpectSameAsLoop(Climb(need, start, gain, steps), ClimbLoop(need, start, gain, steps));
   }
 }
 
@@ -210,20 +305,28 @@ TEST(Differential, StatPointPurchase) {
     // Whole units and halves, the units whose chunks have whole steps.
     const double unit =
         i % 2 ? static_cast<double>(1 + random() % 40) : static_cast<double>(2 + random() % 79) / 2;
-    const double hp =
-        ClassBaseHp(classIndex) + (i % 3 == 0 ? 0.5 : 0) + static_cast<double>(random() % 9000000);
+    // Pure HP from the class's base up to the largest a box can hold, overflow included.
+    const double hp = i % 4 == 3 ? std::ldexp(1.0, 40 + static_cast<int>(random() % 984))
+                                 : ClassBaseHp(classIndex) + (i % 3 == 0 ? 0.5 : 0) +
+                                       static_cast<double>(random() % 9000000);
+    SCOPED_TRACE(testing::Message() << "class " << classIndex << ", hp " << hp << ", unit " << unit
+                                    << ", points " << points);
 
-    const long long rounded = static_cast<long long>(RoundEven(unit));
-    std::optional<double> total;
-    for (long long c = 0; c < points / rounded; ++c) {
-      total = ClimbLoop(total, hp, static_cast<long long>(6 * unit));
+    const auto rounded = static_cast<long long>(std::nearbyint(unit));
+    Loop total;
+    for (long long c = 0; c < points / rounded && !total.overflow; ++c) {
+      total = ClimbLoop(total.need, hp, 50, static_cast<long long>(6 * unit));
     }
-    if (points % rounded != 0) total = ClimbLoop(total, hp, 6 * (points % rounded));
+    if (points % rounded != 0 && !total.overflow) {
+      total = ClimbLoop(total.need, hp, 50, 6 * (points % rounded));
+    }
 
     const auto outcome = CalcPointExp(classIndex, hp, unit, current, target);
-    ASSERT_TRUE(outcome.ok());
-    EXPECT_EQ(outcome.value(), (CalcOutcome{{}, {{Box::PointExp, NumberText(total)}}}))
-        << "class " << classIndex << ", hp " << hp << ", unit " << unit;
+    if (total.overflow) {
+      EXPECT_THAT(outcome, IsFault(Fault::Overflow));
+    } else {
+      EXPECT_THAT(outcome, HoldsValue(CalcOutcome{{}, {{Box::PointExp, NumberText(total.need)}}}));
+    }
   }
 }
 

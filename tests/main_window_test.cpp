@@ -19,6 +19,7 @@
 #include "app/layout.h"
 #include "app/main_window.h"
 #include "calc/clicks.h"
+#include "calc/numeric.h"
 #include "tests/notice_watcher.h"
 #include "tests/offscreen_main.h"
 
@@ -547,7 +548,7 @@ class MainWindowTest : public QObject {
         }
         // Pasted as a user would, so the box's maximum applies.
         QApplication::clipboard()->setText(text);
-        for (const calc::Box input : click.inputs) {
+        for (const calc::Box input : calc::ReadOrder(click)) {
           QLineEdit* box = window_->box(input);
           box->clear();
           QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -563,9 +564,13 @@ class MainWindowTest : public QObject {
         for (auto kept = before.cbegin(); kept != before.cend(); ++kept) {
           QVERIFY2(kept.key()->text() == kept.value(), qPrintable(where));
         }
+        // Every result box is empty or shows a Number that reads back to its own text.
         for (QLineEdit* box : window_->findChildren<QLineEdit*>()) {
-          const QString shown = box->text().toLower();
-          QVERIFY2(!shown.contains("inf") && !shown.contains("nan"), qPrintable(where));
+          if (!box->isReadOnly() || box->text().isEmpty()) continue;
+          const std::string shown = box->text().toStdString();
+          const calc::Checked<double> read = calc::ReadNumber(shown);
+          QVERIFY2(read.ok() && calc::NumberText(read.value()) == shown,
+                   qPrintable(where + ": " + box->text()));
         }
       }
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
 #include <gmock/gmock.h>
@@ -40,8 +41,7 @@ MATCHER_P(IsFault, kind,
 
 // A value that matches.
 MATCHER_P(HoldsValue, matcher,
-          "holds a value that " +
-              ::testing::DescribeMatcher<decltype(matcher)>(matcher, negation)) {
+          std::string(negation ? "does not hold" : "holds") + " a value that matches") {
   if (!arg.ok()) {
     *result_listener << "which holds a fault";
     return false;

@@ -5,9 +5,9 @@
 //   orvane_click BUTTON [--class N] [--second N] TEXT...
 //
 // BUTTON is one of HpFromExp, MpFromExp, ExpToTargetHp, ExpToTargetMp, ExpToTargetHpMp,
-// PointExp, AbilityExp, AexpToTarget. With the class or second class chosen by its option, it
-// prints one line per notice ("notice: TEXT") and the text of each assignment, in order
-// ("assignment N: TEXT").
+// PointExp, AbilityExp, AexpToTarget; the texts are those of its boxes in its reading order.
+// With the class or second class chosen by its option, it prints one line per notice
+// ("notice: TEXT") and the text of each assignment, in order ("assignment N: TEXT").
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -48,8 +48,7 @@ int main(int argc, char* argv[]) {
     }
   }
   const Click& click = ClickOf(static_cast<Button>(button));
-  texts.resize(click.inputs.size());
-  const CalcOutcome outcome = ShownOutcome(click.run(texts, selection));
+  const CalcOutcome outcome = ShownOutcome(click.run(InReadOrder(click, texts), selection));
   for (const Notice& notice : outcome.notices) std::printf("notice: %s\n", notice.text.c_str());
   for (std::size_t i = 0; i < outcome.assignments.size(); ++i) {
     std::printf("assignment %zu: %s\n", i, outcome.assignments[i].text.c_str());
