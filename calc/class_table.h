@@ -26,7 +26,6 @@ inline constexpr std::array<CharacterClass, 5> kCharacterClasses{{
     {13000, {100, 180, 215, 150, 100}},  // 성직자, priest
     {16000, {180, 150, 100, 215, 100}},  // 무도가, monk
 }};
-inline constexpr int kClassCount = static_cast<int>(kCharacterClasses.size());
 
 // Callers pass class indices 0..4 only.
 int ClassBaseHp(int classIndex);

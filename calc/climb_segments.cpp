@@ -221,9 +221,7 @@ bool InBinade(Wide units, Wide m, double t, double low, double high, bool negati
 
 }  // namespace
 
-Checked<Accumulator> ClimbBySegments(Accumulator need, double start, int gain,
-                                     std::int64_t steps) {
-
+Checked<Accumulator> ClimbBySegments(Accumulator need, double start, int gain, std::int64_t steps) {
   double v = start;
   std::int64_t left = steps;
   std::int64_t batch = kFirstBatch;  // plain steps after a short run

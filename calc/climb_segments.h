@@ -11,7 +11,6 @@ namespace orvane::calc {
 // The climb of `steps` steps from `start`, its costs added to `need`, with the identical
 // rounding of every operation of the step loop, taken a run of steps at a time where the
 // roundings follow a pattern and plain steps elsewhere. An overflow where the loop meets one.
-Checked<Accumulator> ClimbBySegments(Accumulator need, double start, int gain,
-                                     std::int64_t steps);
+Checked<Accumulator> ClimbBySegments(Accumulator need, double start, int gain, std::int64_t steps);
 
 }  // namespace orvane::calc

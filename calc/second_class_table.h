@@ -9,8 +9,7 @@ namespace orvane::calc {
 // The five second classes of the two ability panels and their ability-experience curves.
 
 struct SecondClass {
-  std::uint8_t index;   // the value of the selected second class, 1..5: its options' id
-  const char* caption;  // shown on both of its option buttons
+  std::uint8_t index;  // the value of the selected second class, 1..5: its options' id
   double cubicCoef;
   int correction;  // 0 or 1
 
@@ -23,11 +22,11 @@ struct SecondClass {
 };
 
 inline constexpr std::array<SecondClass, 5> kSecondClasses{{
-    {1, "검투사", 321, 0},
-    {2, "궁사", 318, 1},
-    {3, "소환사", 300, 0},
-    {4, "바드", 309, 1},
-    {5, "수인", 306, 1},
+    {1, 321, 0},  // 검투사, gladiator
+    {2, 318, 1},  // 궁사, archer
+    {3, 300, 0},  // 소환사, summoner
+    {4, 309, 1},  // 바드, bard
+    {5, 306, 1},  // 수인, druid
 }};
 
 // The row with this index, or nullptr (0, nothing chosen yet, included).

@@ -70,9 +70,9 @@ TEST(CalcPointExp, PricesChunksAsClimbsFromThePureHp) {
       {"unit 0.6 with nothing due", 0, 17000, 0.6, {}, {}, Shows("")},
   };
   for (const Case& c : cases) {
-    const auto outcome = CalcPointExp(c.classIndex, c.pureHp, c.unit, c.current, c.target);
-    ASSERT_TRUE(outcome.ok()) << c.what;
-    EXPECT_EQ(outcome.value(), c.outcome) << c.what;
+    SCOPED_TRACE(c.what);
+    EXPECT_THAT(CalcPointExp(c.classIndex, c.pureHp, c.unit, c.current, c.target),
+                HoldsValue(c.outcome));
   }
 }
 
@@ -83,6 +83,7 @@ TEST(CalcPointExp, ReportsOnlyTheFirstFailingCheck) {
       {"caps before a negative unit", 0, 17000, -1, {216}, {}, kCaps},
       {"caps of the chosen class", 1, 13000, 1, {}, {0, 0, 0, 0, 216}, kCaps},
       {"lowering", 0, 17000, 1, {10}, {5}, kLowering},
+      {"lowering by one point", 0, 17000, 1, {0, 0, 0, 0, 10}, {0, 0, 0, 0, 9}, kLowering},
       {"lowering before the base HP", 0, 0, 1, {10}, {5}, kLowering},
       {"an empty HP box", 0, 0, 1, {}, {}, kBaseHp},
       {"just below the base HP", 0, 16999.5, 1, {}, {}, kBaseHp},
@@ -92,9 +93,38 @@ TEST(CalcPointExp, ReportsOnlyTheFirstFailingCheck) {
       {"a unit with no whole steps", 0, 17000, 1.2, {100}, {103}, kWholeSteps},
   };
   for (const Case& c : cases) {
-    const auto outcome = CalcPointExp(c.classIndex, c.pureHp, c.unit, c.current, c.target);
-    ASSERT_TRUE(outcome.ok()) << c.what;
-    EXPECT_EQ(outcome.value(), c.outcome) << c.what;
+    SCOPED_TRACE(c.what);
+    EXPECT_THAT(CalcPointExp(c.classIndex, c.pureHp, c.unit, c.current, c.target),
+                HoldsValue(c.outcome));
+  }
+}
+
+// The five classes as the game has them: each stat's cap is accepted and one more is refused,
+// for current and target values alike, and the base HP is accepted while just below it is not.
+TEST(CalcPointExp, HoldsEachClassToItsOwnCapsAndBaseHp) {
+  const struct {
+    const char* name;
+    double baseHp;
+    StatPoints caps;  // Str, Int, Wis, Con, Dex
+  } classes[] = {
+      {"전사", 17000, {215, 100, 100, 180, 150}},   {"도적", 13000, {180, 100, 100, 150, 215}},
+      {"마법사", 12000, {100, 215, 180, 150, 100}}, {"성직자", 13000, {100, 180, 215, 150, 100}},
+      {"무도가", 16000, {180, 150, 100, 215, 100}},
+  };
+  for (int classIndex = 0; classIndex < 5; ++classIndex) {
+    const auto& row = classes[classIndex];
+    SCOPED_TRACE(row.name);
+    EXPECT_THAT(CalcPointExp(classIndex, row.baseHp, 1, {}, {}), HoldsValue(Shows("")));
+    EXPECT_THAT(CalcPointExp(classIndex, row.baseHp - 0.5, 1, {}, {}), HoldsValue(kBaseHp));
+    // Every stat at its cap at once; the base HP passes before the unit is looked at.
+    EXPECT_THAT(CalcPointExp(classIndex, row.baseHp, 0, row.caps, row.caps), HoldsValue(kNoUnit));
+    for (int stat = 0; stat < 5; ++stat) {
+      SCOPED_TRACE(testing::Message() << "stat " << stat);
+      StatPoints above = row.caps;
+      ++above[stat];
+      EXPECT_THAT(CalcPointExp(classIndex, row.baseHp, 1, above, row.caps), HoldsValue(kCaps));
+      EXPECT_THAT(CalcPointExp(classIndex, row.baseHp, 1, {}, above), HoldsValue(kCaps));
+    }
   }
 }
 
