@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest>
 #include <functional>
 #include <vector>
 
@@ -26,9 +27,19 @@ class NoticeWatcher {
   explicit NoticeWatcher(std::function<QString()> probe = {}) : probe_(std::move(probe)) {
     QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOpenBox(); });
     timer_.start(5);
+    ++Watching();
   }
+  ~NoticeWatcher() { --Watching(); }
+  NoticeWatcher(const NoticeWatcher&) = delete;
+  NoticeWatcher& operator=(const NoticeWatcher&) = delete;
 
   std::vector<SeenNotice> seen;
+
+  // How many watchers are answering boxes now.
+  static int& Watching() {
+    static int watching = 0;
+    return watching;
+  }
 
  private:
   void AnswerOpenBox() {
@@ -56,5 +67,35 @@ class NoticeWatcher {
   }
 
   std::function<QString()> probe_;
+  QTimer timer_;
+};
+
+// Fails the running test at once when a modal box opens that no NoticeWatcher expects, naming
+// its title and text, and closes the box so that the test goes on instead of waiting for a user.
+class UnexpectedModalGuard {
+ public:
+  UnexpectedModalGuard() {
+    QObject::connect(&timer_, &QTimer::timeout, [] { FailOpenModal(); });
+    timer_.start(20);
+  }
+
+ private:
+  static void FailOpenModal() {
+    if (NoticeWatcher::Watching() > 0) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    QString what = modal->metaObject()->className();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      what = QStringLiteral("a notice titled \"%1\": \"%2\"").arg(box->windowTitle(), box->text());
+    }
+    QTest::qFail(qPrintable(QStringLiteral("unexpected modal window: %1").arg(what)), __FILE__,
+                 __LINE__);
+    if (auto* box = qobject_cast<QMessageBox*>(modal); box && !box->buttons().isEmpty()) {
+      box->buttons().front()->click();
+    } else {
+      modal->close();
+    }
+  }
+
   QTimer timer_;
 };

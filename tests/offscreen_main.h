@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "app/application.h"
+#include "tests/notice_watcher.h"
 
 // The offscreen platform warns that it cannot pass size hints to a window manager it does not
 // have, nor raise a window; that says nothing about the program, so only those are dropped.
@@ -27,7 +28,8 @@ inline void InstallOffscreenWarningFilter() {
   TestMessageHandler() = qInstallMessageHandler(QuietOffscreenWarnings);
 }
 
-// Window tests run without a display unless a platform is asked for.
+// Window tests run without a display unless a platform is asked for, and never wait on a modal
+// box that nobody expects.
 #define ORVANE_OFFSCREEN_TEST_MAIN(TestClass)             \
   int main(int argc, char* argv[]) {                      \
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) { \
@@ -35,6 +37,7 @@ inline void InstallOffscreenWarningFilter() {
     }                                                     \
     QApplication app(argc, argv);                         \
     orvane::app::SetUpApplication();                      \
+    UnexpectedModalGuard guard;                           \
     TestClass test;                                       \
     return QTest::qExec(&test, argc, argv);               \
   }
