@@ -25,6 +25,15 @@ start_program() {
 # The About window through its menu item, by the help menu's access key.
 choose_maker() { choose_item alt+h 0; }
 about_window() { window_named '^Orvane$'; }
+# Whether the window manager stacks the About window above the main window.
+about_above_main() {
+  local stacking
+  stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep '^0x')
+  local main_at about_at
+  main_at=$(grep -n -i "$(printf '0x%x' "$main")" <<< "$stacking" | cut -d: -f1)
+  about_at=$(grep -n -i "$(printf '0x%x' "$about")" <<< "$stacking" | cut -d: -f1)
+  [ -n "$main_at" ] && [ -n "$about_at" ] && ((about_at > main_at))
+}
 close_and_expect_exit() {  # window
   wmctrl -i -c "$1"
   wait_for_exit "$app"
@@ -86,6 +95,17 @@ until_true 5 is_mapped "$about" || fail "a minimised About window stayed minimis
 until_true 5 active_is "$about" || fail "the About window, chosen again, is not active"
 [ "$(xdotool search --onlyvisible --name '^Orvane$' | wc -l)" = 1 ] ||
   fail "choosing it again made a second About window"
+
+# Open behind the main window, it comes to the front and becomes active when chosen again.
+# Activating the main window by hand only sets the scene; the About window's activation is what
+# is checked.
+xdotool windowactivate --sync "$main"
+until_true 5 active_is "$main" || fail "the main window could not be brought to the front"
+choose_maker
+until_true 5 active_is "$about" ||
+  fail "the About window, open behind the main window and chosen again, is not active"
+until_true 5 about_above_main ||
+  fail "the About window, chosen again, stays behind the main window"
 
 # Closing the main window leaves the About window on the screen; the program ends with it.
 wmctrl -i -c "$main"
