@@ -34,10 +34,40 @@ void Expect(bool holds, std::string_view what, std::string_view detail) {
   if (!holds) Broken(what, detail);
 }
 
+// Every text a notice of the program can show, and every caption a calculator can give a label.
+constexpr std::string_view kNoticeTexts[] = {
+    "값이 너무 커서 계산할 수 없습니다",
+    "0으로 나눌 수 없습니다",
+    "목표체력이 현재체력보다 낮을 수는 없습니다",
+    "목표마력이 현재마력보다 낮을 수는 없습니다",
+    "목표체력이나 목표마력이 현재체력 또는 현재마력보다 낮을 수는 없습니다",
+    "각 직업의 포인트를 확인해 주세요. 최대치가 넘은것이 있습니다",
+    "이런.... 포인트를 줄일순 없습니다!",
+    "승급기본체력보다 작은 값을 입력하면 안됩니다(설사 후득했다고 하더라도, 그건 안됩니다)",
+    "반드시 몇개로 나눠서 포인트를 살것인지를 명시해 주셔야 합니다.",
+    "음수는 안됩니다",
+    "몇개씩 끊어서 사실지는 정수나 0.5 단위로 입력해 주세요",
+    "다시 입력해주세요",
+    "현재어빌이 잘못되었습니다",
+    "목표어빌이 잘못되었습니다",
+    "뭔가 잘못됐네요..? 다시 확인해 보시고, 다시 입력해 주시길 바랍니다 (참고로, 현재어빌과 "
+    "목표어빌이 같을수는 없습니다)",
+    "AEXP가 잘못되었습니다. 다시 입력해 주십시요",
+    "AEXP가 잘못되었군요.. 다시 입력해주세요",
+};
+constexpr std::string_view kLeftExpCaptions[] = {"남은경험치(H)", "남은경험치(M)"};
+
+template <std::size_t N>
+bool OneOf(std::string_view text, const std::string_view (&known)[N]) {
+  for (std::string_view one : known) {
+    if (text == one) return true;
+  }
+  return false;
+}
+
 void CheckNotices(const CalcOutcome& outcome) {
   for (const Notice& notice : outcome.notices) {
-    Expect(!notice.text.empty(), "a notice has a text", "");
-    CheckShownText(notice.text);
+    Expect(OneOf(notice.text, kNoticeTexts), "a notice is one the program has", notice.text);
   }
 }
 
@@ -65,6 +95,8 @@ void CheckShownText(std::string_view text) {
 void CheckResultText(std::string_view text) {
   CheckShownText(text);
   if (text.empty()) return;
+  Expect(text.find_first_not_of("0123456789.-+E") == std::string_view::npos,
+         "a result is written with digits, a point, a sign and E only", text);
   Expect(SignificantDigits(text) <= 15, "at most 15 significant digits", text);
   // The one rounding that leaves the double range: values within 5e292 of the largest double.
   if (text == kLargest || text == "-" + std::string(kLargest)) return;
@@ -99,9 +131,10 @@ void CheckClickOutcome(const Click& click, const Checked<CalcOutcome>& result) {
       Expect(Index(*box) < kBoxCount, "an assignment names a box of the main window", button);
       CheckResultText(assignment.text);
     } else {
-      Expect(Index(std::get<Caption>(assignment.target)) < kCaptionCount,
+      Expect(std::get<Caption>(assignment.target) == Caption::LeftExp,
              "an assignment names a label of the main window", button);
-      CheckShownText(assignment.text);
+      Expect(OneOf(assignment.text, kLeftExpCaptions), "a label gets one of its captions",
+             assignment.text);
     }
   }
   if (!result.ok()) {

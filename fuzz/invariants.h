@@ -19,14 +19,14 @@ using orvane::calc::Click;
 // No text the program shows may spell an infinity or a not-a-number.
 void CheckShownText(std::string_view text);
 
-// A result text is empty, or a Number written with at most 15 significant digits that
-// reads back to itself.
+// A result text is empty, or a Number written with at most 15 significant digits that reads
+// back to itself (the largest magnitudes' text, which rounds past the double range, aside).
 void CheckResultText(std::string_view text);
 
 // NumberText of a finite double: at most 15 significant digits, reading back as the value
 // rounded to 15 digits.
 void CheckNumberText(double value);
 
-// The outcome of one click has the shape its calculator promises and names only controls of
-// the main window.
+// The outcome of one click has the shape its calculator promises, names only controls of the
+// main window, shows only the program's own notices and captions, and only finite results.
 void CheckClickOutcome(const Click& click, const Checked<CalcOutcome>& result);
