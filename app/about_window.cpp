@@ -35,6 +35,17 @@ constexpr Qt::WindowType kWindowType = Qt::Dialog;
 constexpr Qt::WindowFlags kFlags =
     kWindowType | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
+// A control that the window's rows made, of the kind the window uses it as; a layout without it
+// ends the program at once, naming it, rather than leaving the window half set up.
+template <typename Control>
+Control* Bound(QWidget* window, const char* name) {
+  auto* control = window->findChild<Control*>(Utf8(name), Qt::FindDirectChildrenOnly);
+  if (control == nullptr) {
+    qFatal("About window layout: no %s named %s", Control::staticMetaObject.className(), name);
+  }
+  return control;
+}
+
 }  // namespace
 
 AboutWindow::AboutWindow() : QDialog(nullptr, kFlags) {
@@ -57,16 +68,20 @@ AboutWindow::AboutWindow() : QDialog(nullptr, kFlags) {
     drawn->setPalette(palette);
   }
 
+  title_ = Bound<QLabel>(this, "lblTitle");
+  version_ = Bound<QLabel>(this, "lblVersion");
+  picture_ = Bound<QLabel>(this, "picIcon");
+  ok_ = Bound<QPushButton>(this, "cmdOK");
+
   // Loading: the caption, the version and the title.
   setWindowTitle(calc::kApplicationTitle);
-  findChild<QLabel*>("lblVersion")->setText(VersionText());
-  findChild<QLabel*>("lblTitle")->setText(calc::kApplicationTitle);
+  version_->setText(VersionText());
+  title_->setText(calc::kApplicationTitle);
 
-  auto* ok = findChild<QPushButton*>("cmdOK");
-  ok->setDefault(true);  // Enter; Escape closes any dialog
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  setTabOrder(ok, findChild<QLabel*>("picIcon"));
-  ok->setFocus();
+  ok_->setDefault(true);  // Enter; Escape closes any dialog
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  setTabOrder(ok_, picture_);
+  ok_->setFocus();
 
   const QRect client = ToPixels(kAboutClientArea, this);
   const QPoint corner = QGuiApplication::primaryScreen()->geometry().topLeft();

@@ -3,6 +3,9 @@
 
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
+
 namespace orvane::app {
 
 // The About window: modeless, owned by no window, with a fixed dialog border and no taskbar
@@ -15,6 +18,13 @@ class AboutWindow : public QDialog {
 
   // Shows it on the screen, in front and active, from whatever state it is in.
   void Present();
+
+ private:
+  // The controls the window sets itself, bound once from its layout rows.
+  QLabel* title_;
+  QLabel* version_;
+  QLabel* picture_;
+  QPushButton* ok_;
 };
 
 }  // namespace orvane::app

@@ -13,8 +13,9 @@ class QWidget;
 
 namespace orvane::app {
 
-// MS Sans Serif at the sizes the layouts give, with Hangul families that actually have the
-// glyphs of the Korean captions in front of it.
+// MS Sans Serif at the sizes the layouts give, where the system has it, followed by Hangul
+// families that have the glyphs of the Korean captions: Qt takes each character from the first
+// family in the list that has it, so the Hangul comes from them.
 QFont UiFont(FontSize size);
 
 // The application icon: both windows, the About picture and the program file use it.

@@ -31,9 +31,10 @@ struct ControlRow {
   const char* caption = "";
   Twips place = {};
   const char* container = nullptr;  // an inner frame; the panel itself when null
-  int maxLength = 0;                // characters the user may type; 0 for no limit
-  bool locked = false;              // a result box: focusable, selectable, not editable
-  bool autoSize = false;            // a label that fits itself to its caption on one line
+  int maxLength = 0;    // characters the user may type; 0 for no limit. A locked box, which nobody
+                        // types into, shows whatever the program writes in it whole.
+  bool locked = false;  // a result box: focusable, selectable, not editable
+  bool autoSize = false;  // a label that fits itself to its caption on one line
   FontSize font = FontSize::Window;
   bool blackText = false;
   const char* labelFor = nullptr;  // the box a label names, which screen readers announce by it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
 #include <cstddef>
