@@ -7,6 +7,7 @@
 
 #include "calc/climb_segments.h"
 #include "calc/game_rules.h"
+#include "calc/step_cost.h"
 
 namespace orvane::calc {
 
@@ -14,17 +15,10 @@ namespace {
 
 constexpr std::int64_t kShortestReckonedClimb = 1000;
 
-WideInt FloorDiv(WideInt a, WideInt b) {
-  WideInt q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
-}
-
 std::optional<double> ClimbInClosedForm(Accumulator need, double start, int gain,
                                         std::int64_t steps) {
   const double base = need.value_or(0);
   if (!IsExactWhole(base) || !IsExactWhole(start)) return std::nullopt;
-  // Whole numbers know no negative zero; the loop keeps one through a step from -0.
   if (IsNegativeZero(start)) return std::nullopt;
   const auto s = static_cast<WideInt>(start);
   const auto b = static_cast<WideInt>(base);
@@ -45,25 +39,6 @@ std::optional<double> ClimbInClosedForm(Accumulator need, double start, int gain
 }
 
 }  // namespace
-
-bool IsNegativeZero(double x) { return x == 0 && std::signbit(x); }
-
-bool IsExactWhole(double x) { return std::fabs(x) < kExactLimit && x == std::trunc(x); }
-
-bool IsExactWhole(WideInt x) {
-  constexpr auto kLimit = static_cast<WideInt>(kExactLimit);
-  return x > -kLimit && x < kLimit;
-}
-
-WideInt StepCost(WideInt start, int gain, WideInt steps) {
-  return kCostPerPoint * steps * start + WideInt{kCostPerPoint / 2} * gain * steps * (steps - 1);
-}
-
-WideInt LowestCostSteps(WideInt start, int gain) {
-  // StepCost = 250g·k² + (500s − 250g)·k has its vertex at k = (g − 2s) / 2g.
-  const WideInt vertex = FloorDiv(gain - 2 * start, 2 * WideInt{gain});
-  return vertex < 0 ? 0 : vertex;
-}
 
 Checked<Accumulator> Climb(Accumulator need, double start, int gain, std::int64_t steps) {
   if (steps <= 0) return need;

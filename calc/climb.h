@@ -11,22 +11,6 @@ namespace orvane::calc {
 // Raising a pure value (HP or MP) in steps: each step costs 500 experience for every point of
 // the value before the step, then raises the value by its gain (50 for HP, 25 for MP).
 
-__extension__ using WideInt = __int128;  // wide enough for every exact cost below
-
-// Whole numbers below 2^53 in magnitude are exact doubles, and sums and products of them are
-// exact too while every result stays below that bound.
-inline constexpr double kExactLimit = 9007199254740992.0;
-bool IsExactWhole(double x);
-bool IsNegativeZero(double x);
-bool IsExactWhole(WideInt x);
-
-// The total cost of the first k steps from the whole value s: 500ks + 250gk(k - 1).
-WideInt StepCost(WideInt start, int gain, WideInt steps);
-
-// The step count k >= 0 (rounded down) at which StepCost is lowest; it falls before it and rises
-// after it, so the extremes of any run of totals lie at its ends or beside this point.
-WideInt LowestCostSteps(WideInt start, int gain);
-
 // Adds the costs of `steps` steps from `start` to `need`, exactly as taking them one by one would:
 // need = need + 500 x v, then v = v + gain. Where every value involved stays a whole number
 // below 2^53 the sum is taken in closed form; a long climb otherwise goes by runs of steps

@@ -4,26 +4,31 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "calc/game_rules.h"
+#include "calc/step_cost.h"
 
 namespace orvane::calc {
 
 namespace {
 
 // The climb takes, step by step: cost = 500 x v; need = need + cost; v = v + gain, each rounded
-// to the nearest double, ties to even. Within a run of steps where v, the cost and need each
-// stay in one binade (one sign and one power of two), every rounding follows a pattern:
+// to the nearest double, ties to even. Within a run of steps where the cost and need each stay
+// in one binade (one sign and one power of two) and v on a grid no coarser than 1, every
+// rounding follows a pattern:
 //  - v + gain is exact, so v runs through an arithmetic progression;
 //  - the cost's grid U divides 500 x gain an even number of times, so rounding the cost moves
 //    by the same amount each step: the costs are an arithmetic progression too;
 //  - adding a cost to need rounds to need's grid A; in units t that divide every value, the
 //    rounded sum is floor((C + m/2 - 1) / m) whole grid steps for a cost of C units, m = A / t,
 //    except at a tie (C exactly halfway), where the even neighbour wins (see Run).
-// So a run is summed with floor sums. Where need or v changes binade, and wherever the argument
-// does not hold, plain steps are taken, exactly as the loop takes them.
+// So a run is summed with floor sums. The climb goes: where a run can be reckoned (Reckon), as
+// far as need stays in its binade (StepsInNeedBinade), it is taken at once (Commit); elsewhere
+// plain steps are taken in batches (PlainBatches), exactly as the loop takes them.
 
-__extension__ using Wide = __int128;
+using Wide = WideInt;
 __extension__ using UWide = unsigned __int128;
 
 // Reckoning a run costs about as much as a few thousand plain steps. After a run shorter than
@@ -56,12 +61,6 @@ UWide FloorSum(UWide n, UWide m, UWide a, UWide b) {
   return sum;
 }
 
-Wide FloorDiv(Wide x, Wide m) {
-  Wide q = x / m;
-  if (x % m != 0 && (x < 0) != (m < 0)) --q;
-  return q;
-}
-
 // The sum of floor((a i + b) / m) for i in 0..n-1, any b.
 Wide FloorSumAny(Wide n, Wide m, Wide a, Wide b) {
   if (n <= 0) return 0;
@@ -90,27 +89,34 @@ Binade BinadeOf(double x) {
   return {std::ldexp(1.0, exponent - 1), std::ldexp(1.0, exponent)};
 }
 
-// The number of steps j >= 0 for which v + gain j stays in v's binade, with its sign.
-std::int64_t StepsInBinade(double v, int gain) {
-  const Binade binade = BinadeOf(v);
-  // On a grid of at most 1 every v + gain j is a double of the binade.
+// The number of steps j >= 0 for which v + gain j is exact, so that v runs through an
+// arithmetic progression.
+std::int64_t StepsOfExactValue(double v, int gain) {
+  // On a grid coarser than 1 an odd gain would round.
   if (Ulp(v) > 1) return 1;
-  // One step fewer than the division says, so that its rounding cannot count one too many.
-  if (v > 0) return static_cast<std::int64_t>(std::ceil((binade.high - v) / gain)) - 1;
-  // Negative and rising toward 0: |v| falls until it leaves the binade at its low end.
-  return static_cast<std::int64_t>(std::floor((-v - binade.low) / gain));
+  // Rising toward zero the grid only gets finer; the costs' binade ends the run before v can
+  // change its sign.
+  if (v < 0) return std::numeric_limits<std::int64_t>::max();
+  // Rising from below the binade's top: every value short of it, ceil((high - v) / gain) of
+  // them. The subtraction is exact and the division can only round the count down; one step
+  // more would round once v has crossed the top (from 2147274347.9999998 with a need of
+  // 1.0167181247386635e+17, 4188 HP steps).
+  return static_cast<std::int64_t>(std::ceil((BinadeOf(v).high - v) / gain));
 }
 
-// The number of steps j >= 0 for which the cost is c0 + 500 gain j exactly: the costs' exact
-// values stay half a grid inside c0's binade, and the grid divides the step an even number of
-// times.
+// The number of steps j >= 0 for which the cost is c0 + 500 gain j exactly: the grid divides
+// the step an even number of times, so every cost rounds the way the first one did, while the
+// costs stay in c0's binade. A rounded cost a grid inside the binade comes from an exact product
+// that lay inside too (it is at most half a grid away): that grid of room at each end is kept,
+// though no input has been found that needs it.
 std::int64_t StepsOfSteadyCost(double c0, int gain) {
   const double step = double{kCostPerPoint} * gain;
   const double grid = Ulp(c0);
   const double times = step / grid;
+  // An odd number of grid points per step makes ties go up and down in turn (a start of
+  // 4e13 + 0.5 for MP, 8e13 + 1 for HP).
   if (times != std::trunc(times) || std::fmod(times, 2) != 0) return 1;
   const Binade binade = BinadeOf(c0);
-  // c0 + step j within [low + grid, high - grid] in magnitude, j >= 1; j = 0 always holds.
   const double room = c0 > 0 ? binade.high - grid - c0 : -c0 - binade.low - grid;
   return room < 0 ? 1 : static_cast<std::int64_t>(std::floor(room / step));
 }
@@ -211,104 +217,154 @@ class Run {
 };
 
 // Whether need, rounded to its grid of m units, is a grid step inside its binade: then the exact
-// sum it was rounded from lay inside too, and was rounded to that same grid.
-bool InBinade(Wide units, Wide m, double t, double low, double high, bool negative) {
-  const Wide lowUnits = static_cast<Wide>(low / t);
-  const Wide highUnits = static_cast<Wide>(high / t);
+// sum it was rounded from lay inside too, and was rounded to that same grid. Without the step of
+// room a need whose magnitude falls to its binade's lower end takes the coarse grid where the
+// loop takes the finer one below (from 66676.5 with a need of -9.4447329658975751e+21, 5121 HP
+// steps).
+bool InBinade(Wide units, Wide m, double t, const Binade& binade, bool negative) {
+  const auto lowUnits = static_cast<Wide>(binade.low / t);
+  const auto highUnits = static_cast<Wide>(binade.high / t);
   const Wide magnitude = negative ? -units : units;
   return magnitude >= lowUnits + m && magnitude < highUnits - m;
+}
+
+// A climb under way: the need so far, the value, and the steps still to take.
+struct Climbing {
+  Accumulator need;
+  double v;
+  std::int64_t left;
+  int gain;
+};
+
+// One step as the loop takes it; false when the cost or need leaves the double range.
+bool PlainStep(Climbing& climb) {
+  const double cost = kCostPerPoint * climb.v;
+  climb.need = Add(climb.need, cost);
+  climb.v = climb.v + climb.gain;
+  --climb.left;
+  return std::isfinite(cost) && std::isfinite(*climb.need);
+}
+
+// `count` steps as the loop takes them, on plain doubles: the need after them, and the value.
+double SumOfSteps(double sum, double& v, int gain, std::int64_t count) {
+  double value = v;
+  for (std::int64_t i = 0; i < count; ++i) {
+    const double cost = kCostPerPoint * value;
+    sum = sum + cost;
+    value = value + gain;
+  }
+  v = value;
+  return sum;
+}
+
+// Where no run can be reckoned, batches of plain steps on plain doubles, doubling while runs
+// stay short, so that a climb with no long runs goes as fast as the loop.
+class PlainBatches {
+ public:
+  // A batch of steps (need has a value by then); false when need left the double range. It
+  // checks once, at its end: a sum that left the range stays infinite or NaN whatever is added
+  // after it, so the end shows it whenever some step of the batch overflowed.
+  bool Take(Climbing& climb) {
+    const std::int64_t count = std::min(size_, climb.left);
+    const double sum = SumOfSteps(climb.need.value_or(0), climb.v, climb.gain, count);
+    climb.need = sum;
+    climb.left -= count;
+    size_ = std::min(2 * size_, kLargestBatch);
+    return std::isfinite(sum);
+  }
+  // After a long run, the next batch is short again.
+  void Restart() { size_ = kFirstBatch; }
+
+ private:
+  std::int64_t size_ = kFirstBatch;
+};
+
+// A run ready to be taken: its sums in units of t, and how far it may go.
+struct Reckoning {
+  Run run;
+  double t;     // the unit every value is a whole number of
+  Wide m;       // need's grid, in units
+  Binade need;  // need's binade, which it must not leave
+  bool negative;
+  std::int64_t length;  // the most steps whose value and cost follow the pattern
+};
+
+// The run that starts here, or nothing where the argument does not hold: a value, cost or need
+// of zero, a cost that the grid does not step evenly, or numbers too large for 128 bits.
+std::optional<Reckoning> Reckon(const Climbing& climb) {
+  if (!climb.need || *climb.need == 0 || climb.v == 0) return std::nullopt;
+  const double c0 = kCostPerPoint * climb.v;
+  if (c0 == 0 || !std::isfinite(c0)) return std::nullopt;
+  std::int64_t length = std::min(
+      {climb.left, StepsOfExactValue(climb.v, climb.gain), StepsOfSteadyCost(c0, climb.gain)});
+  if (length < 2) return std::nullopt;
+  // Units small enough for need, the cost and its step.
+  const double grid = Ulp(*climb.need);
+  const double t = std::min({grid, Ulp(c0), 1.0});
+  // Every number of the run's sums stays well inside 128 bits: need and the cost below 2^100
+  // units (a need of 1e30 beside costs of 0.5 would be 2^153), the step below 2^80, and the
+  // sums, which grow as the step times the length squared, below 2^110.
+  const double stepUnits = double{kCostPerPoint} * climb.gain / t;
+  if (std::fabs(*climb.need) / t > 0x1p100 || std::fabs(c0) / t > 0x1p100 || stepUnits > 0x1p80) {
+    return std::nullopt;
+  }
+  length = std::min(length, static_cast<std::int64_t>(std::sqrt(0x1p110 / stepUnits)));
+  const auto m = static_cast<Wide>(grid / t);
+  return Reckoning{Run(static_cast<Wide>(*climb.need / t), static_cast<Wide>(c0 / t),
+                       static_cast<Wide>(stepUnits), m, length),
+                   t,
+                   m,
+                   BinadeOf(*climb.need),
+                   *climb.need < 0,
+                   length};
+}
+
+// How many steps of the run keep need in its binade. Need moves one way only, since every cost
+// has the sign of v, so those steps are a first stretch of the run, found by bisection.
+std::int64_t StepsInNeedBinade(const Reckoning& reckoning) {
+  const auto inside = [&](std::int64_t k) {
+    return InBinade(reckoning.run.NeedAfter(k), reckoning.m, reckoning.t, reckoning.need,
+                    reckoning.negative);
+  };
+  if (inside(reckoning.length)) return reckoning.length;
+  std::int64_t low = 0;  // need stays in its binade through `low` steps
+  std::int64_t high = reckoning.length;
+  while (high - low > 1) {
+    const std::int64_t middle = low + (high - low) / 2;
+    (inside(middle) ? low : high) = middle;
+  }
+  return low;
+}
+
+// Takes `steps` steps of the run at once.
+void Commit(Climbing& climb, const Reckoning& reckoning, std::int64_t steps) {
+  climb.need = static_cast<double>(reckoning.run.NeedAfter(steps)) * reckoning.t;
+  climb.v = climb.v + static_cast<double>(climb.gain) * static_cast<double>(steps);
+  climb.left -= steps;
 }
 
 }  // namespace
 
 Checked<Accumulator> ClimbBySegments(Accumulator need, double start, int gain, std::int64_t steps) {
-  double v = start;
-  std::int64_t left = steps;
-  std::int64_t batch = kFirstBatch;  // plain steps after a short run
-  // Each plain step or batch says whether need is still a Number, exactly where the loop would
-  // stop with its overflow.
-  const auto plainStep = [&] {
-    const double cost = kCostPerPoint * v;
-    need = Add(need, cost);
-    v = v + gain;
-    --left;
-    return std::isfinite(cost) && std::isfinite(*need);
-  };
-  // Where no run can be reckoned, a batch of plain steps, on plain doubles (need has a value by
-  // then). It checks once, at its end: a sum that left the double range stays infinite or NaN
-  // whatever is added after it, so the end shows it whenever some step of the batch overflowed.
-  const auto plainBatch = [&] {
-    const std::int64_t count = std::min(batch, left);
-    double sum = need.value_or(0);
-    double value = v;
-    for (std::int64_t i = 0; i < count; ++i) {
-      const double cost = kCostPerPoint * value;
-      sum = sum + cost;
-      value = value + gain;
-    }
-    need = sum;
-    v = value;
-    left -= count;
-    batch = std::min(2 * batch, kLargestBatch);
-    return std::isfinite(sum);
-  };
-  while (left > 0) {
-    if (!need || *need == 0 || v == 0) {
-      if (!plainStep()) return Fault::Overflow;
+  Climbing climb{need, start, steps, gain};
+  PlainBatches plain;
+  while (climb.left > 0) {
+    // The first step, and steps from a zero, are taken as the loop takes them.
+    if (!climb.need || *climb.need == 0 || climb.v == 0) {
+      if (!PlainStep(climb)) return Fault::Overflow;
       continue;
     }
-    const double c0 = kCostPerPoint * v;
-    if (c0 == 0 || !std::isfinite(c0)) {
-      if (!plainBatch()) return Fault::Overflow;
+    const std::optional<Reckoning> reckoning = Reckon(climb);
+    const std::int64_t taken = reckoning ? StepsInNeedBinade(*reckoning) : 0;
+    // A short run is not worth its reckoning; the last steps of the climb always are.
+    if (taken < kShortRun && taken < climb.left) {
+      if (!plain.Take(climb)) return Fault::Overflow;
       continue;
     }
-    std::int64_t length = std::min({left, StepsInBinade(v, gain), StepsOfSteadyCost(c0, gain)});
-    if (length < 2) {
-      if (!plainBatch()) return Fault::Overflow;
-      continue;
-    }
-    // Units small enough for need, the cost and its step.
-    const double grid = Ulp(*need);
-    const double t = std::min({grid, Ulp(c0), 1.0});
-    // Every number below stays well inside 128 bits.
-    const double stepUnits = double{kCostPerPoint} * gain / t;
-    if (std::fabs(*need) / t > 0x1p100 || std::fabs(c0) / t > 0x1p100 || stepUnits > 0x1p80) {
-      if (!plainBatch()) return Fault::Overflow;
-      continue;
-    }
-    // The run's sums grow as the step times its length squared.
-    length = std::min(length, static_cast<std::int64_t>(std::sqrt(0x1p110 / stepUnits)));
-    const Wide m = static_cast<Wide>(grid / t);
-    const Run run(static_cast<Wide>(*need / t), static_cast<Wide>(c0 / t),
-                  static_cast<Wide>(double{kCostPerPoint} * gain / t), m, length);
-    // Need stays in its binade for a first stretch of the run: it moves one way only, since
-    // every cost has the sign of v.
-    const Binade binade = BinadeOf(*need);
-    const bool negative = *need < 0;
-    std::int64_t low = 0;  // need stays in its binade through `low` steps
-    std::int64_t high = length + 1;
-    const auto inside = [&](std::int64_t k) {
-      return InBinade(run.NeedAfter(k), m, t, binade.low, binade.high, negative);
-    };
-    if (inside(length)) {
-      low = length;
-    } else {
-      while (high - low > 1) {
-        const std::int64_t middle = low + (high - low) / 2;
-        (inside(middle) ? low : high) = middle;
-      }
-    }
-    const std::int64_t taken = low;
-    if (taken < kShortRun && taken < left) {
-      if (!plainBatch()) return Fault::Overflow;
-      continue;
-    }
-    batch = kFirstBatch;
-    need = static_cast<double>(run.NeedAfter(taken)) * t;
-    v = v + static_cast<double>(gain) * static_cast<double>(taken);
-    left -= taken;
+    plain.Restart();
+    Commit(climb, *reckoning, taken);
   }
-  return need;
+  return climb.need;
 }
 
 }  // namespace orvane::calc

@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <optional>
 
-#include "calc/climb.h"
 #include "calc/game_rules.h"
 #include "calc/numeric.h"
+#include "calc/step_cost.h"
 
 namespace orvane::calc {
 
@@ -29,8 +29,6 @@ constexpr PureKind kMp{kMpGain, Box::LaterMp, Box::LaterHp, "남은경험치(M)"
 // and the answer is its last count, found by bisection on the rising side.
 std::optional<Reached> SpendInClosedForm(double pure, double experience, int gain) {
   if (!IsExactWhole(pure) || !IsExactWhole(experience)) return std::nullopt;
-  // Whole numbers know no negative zero; the loop hands one back where no step is taken, and
-  // keeps one in the experience left after a step that costs 0.
   if (IsNegativeZero(pure) || IsNegativeZero(experience)) return std::nullopt;
   const auto h = static_cast<WideInt>(pure);
   const auto e = static_cast<WideInt>(experience);

@@ -192,6 +192,11 @@ TEST(Differential, RegressionsOfOneClimb) {
       {"MP costs on a grid the step does not divide evenly", std::nullopt, 4e13 + 0.5, 25, 100000},
       {"HP costs on a grid the step does not divide evenly", std::nullopt, 8e13 + 1, 50, 100000},
       {"MP costs on such a grid after a need", 1e17, -4e13 - 0.5, 25, 100000},
+      {"a value that leaves its binade just after a run's last step", 1.0167181247386635e+17,
+       2147274347.9999998, 50, 4188},
+      {"a need whose magnitude falls to its binade's lower end", -9.4447329658975751e+21, 66676.5,
+       50, 5121},
+      {"a need far larger than its costs' grid", 1e30, 0.001, 25, 5000},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -286,6 +291,39 @@ TEST(Differential, RandomClimbs) {
     SCOPED_TRACE(testing::Message() << "from " << start << ", " << steps << " steps, gain " << gain
                                     << ", need " << need.value_or(-0.0));
     ExpectSameAsLoop(Climb(need, start, gain, steps), ClimbLoop(need, start, gain, steps));
+  }
+}
+
+// Climbs whose value, cost or need leaves its binade a few hundred steps in, where the runs end:
+// values just below a power of two or just below one of the costs' (2^k / 500), and negative ones
+// just beyond them, rising toward zero; whole numbers, halves, quarters and tenths; with no need,
+// a need just short of a power of two, and a large negative need.
+TEST(Differential, ClimbsAcrossBinadeEdges) {
+  for (int gain : {25, 50}) {
+    for (int k = 12; k <= 55; ++k) {
+      for (double edge : {std::ldexp(1.0, k), std::ldexp(1.0, k + 9) / 500}) {
+        for (double fraction : {0.0, 0.5, 0.25, 0.1}) {
+          for (long long within : {300LL, 1000LL, 1001LL}) {
+            for (double start :
+                 {edge - gain * within - fraction, -edge - gain * within + fraction}) {
+              const double cost = 500 * start;
+              for (int needKind = 0; needKind < 3; ++needKind) {
+                std::optional<double> need;
+                if (needKind == 1) {
+                  need = std::ldexp(1.0, std::ilogb(std::fabs(cost) * 400) + 1) - cost * 400;
+                }
+                if (needKind == 2) need = -std::ldexp(1.0, 60) + 12345;
+                const long long steps = within + 700;
+                SCOPED_TRACE(testing::Message() << "from " << start << ", gain " << gain
+                                                << ", need " << need.value_or(-0.0));
+                ExpectSameAsLoop(Climb(need, start, gain, steps),
+                                 ClimbLoop(need, start, gain, steps));
+              }
+            }
+          }
+        }
+      }
+    }
   }
 }
 
