@@ -232,6 +232,18 @@ QStringList Differences(QWidget* window, const Expected& row) {
   return found;
 }
 
+// Every difference of every row, each with its control's name.
+template <std::size_t N>
+QStringList Differences(QWidget* window, const Expected (&rows)[N]) {
+  QStringList found;
+  for (const Expected& row : rows) {
+    for (const QString& difference : Differences(window, row)) {
+      found << QString::fromUtf8(row.name) + ": " + difference;
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 class WindowLookTest : public QObject {
@@ -247,12 +259,7 @@ class WindowLookTest : public QObject {
     QCOMPARE(window.windowTitle(), QString("Orvane(v1.11)"));
     QCOMPARE(window.centralWidget()->size(), QSize(586, 433));
     QCOMPARE(window.centralWidget()->y(), window.menuBar()->height());
-    QStringList differences;
-    for (const Expected& row : kMainControls) {
-      for (const QString& difference : Differences(&window, row)) {
-        differences << QString::fromUtf8(row.name) + ": " + difference;
-      }
-    }
+    const QStringList differences = Differences(&window, kMainControls);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
   }
 
@@ -282,12 +289,7 @@ class WindowLookTest : public QObject {
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QCOMPARE(about.size(), QSize(382, 237));
-    QStringList differences;
-    for (const Expected& row : kAboutControls) {
-      for (const QString& difference : Differences(&about, row)) {
-        differences << QString::fromUtf8(row.name) + ": " + difference;
-      }
-    }
+    const QStringList differences = Differences(&about, kAboutControls);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
     const QList<QWidget*> lines = about.findChildren<QWidget*>("Line1");
     QCOMPARE(lines.size(), 2);
