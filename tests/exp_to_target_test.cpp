@@ -52,8 +52,8 @@ TEST(CalcExpToTarget, OneValue) {
   for (const auto& c : cases) {
     const auto outcome =
         c.hp ? CalcExpToTargetHp(c.current, c.target) : CalcExpToTargetMp(c.current, c.target);
-    ASSERT_TRUE(outcome.ok()) << c.what;
-    EXPECT_EQ(outcome.value(), c.outcome) << c.what;
+    SCOPED_TRACE(c.what);
+    EXPECT_THAT(outcome, HoldsValue(c.outcome));
   }
 }
 
@@ -71,8 +71,8 @@ TEST(CalcExpToTarget, BothValues) {
   };
   for (const auto& c : cases) {
     const auto outcome = CalcExpToTargetHpMp(c.currentHp, c.currentMp, c.targetHp, c.targetMp);
-    ASSERT_TRUE(outcome.ok()) << c.what;
-    EXPECT_EQ(outcome.value(), c.outcome) << c.what;
+    SCOPED_TRACE(c.what);
+    EXPECT_THAT(outcome, HoldsValue(c.outcome));
   }
 }
 
@@ -95,8 +95,8 @@ TEST(TargetPhase, ClosedFormEqualsTheStepLoop) {
           const auto fast = TargetPhase(need, start, start + difference, gain);
           const double steps = std::ceil(RoundHalfEven(difference) / gain);
           const auto slow = ClimbStepByStep(need, start, gain, static_cast<std::int64_t>(steps));
-          ASSERT_TRUE(fast.ok() && slow.ok());
-          ASSERT_EQ(fast.value(), slow.value()) << start << " + " << difference;
+          ASSERT_THAT(slow, HoldsValue(testing::_));
+          EXPECT_THAT(fast, HoldsValue(slow.value())) << start << " + " << difference;
         }
       }
     }

@@ -40,8 +40,8 @@ TEST(Spend, TakesEveryStepTheExperienceCovers) {
   };
   for (const Spent& c : cases) {
     const Checked<Reached> reached = Spend(c.pure, c.experience, c.gain);
-    ASSERT_TRUE(reached.ok()) << c.what;
-    EXPECT_EQ(reached.value(), (Reached{c.value, c.left})) << c.what;
+    SCOPED_TRACE(c.what);
+    EXPECT_THAT(reached, HoldsValue((Reached{c.value, c.left})));
   }
 }
 
@@ -49,8 +49,9 @@ TEST(Spend, TakesEveryStepTheExperienceCovers) {
 void ExpectSameAsLoop(double pure, double experience, int gain) {
   const Checked<Reached> fast = Spend(pure, experience, gain);
   const Checked<Reached> slow = SpendStepByStep(pure, experience, gain, 10'000'000);
-  ASSERT_TRUE(fast.ok() && slow.ok()) << pure << ", " << experience;
-  ASSERT_EQ(fast.value(), slow.value()) << pure << ", " << experience << ", gain " << gain;
+  SCOPED_TRACE(testing::Message() << pure << ", " << experience << ", gain " << gain);
+  ASSERT_THAT(slow, HoldsValue(testing::_));
+  EXPECT_THAT(fast, HoldsValue(slow.value()));
 }
 
 TEST(Spend, ClosedFormEqualsTheStepLoop) {
@@ -80,8 +81,7 @@ TEST(Spend, LargeExponentInputNeverRunsUnbounded) {
   } cases[] = {{0, 1e300}, {-1e300, 0}, {0.5, 1e300}, {0, 1e20}, {-1e16, 0}};
   for (const auto& c : cases) {
     const auto reached = Spend(c.pure, c.experience, 50);
-    ASSERT_FALSE(reached.ok()) << c.pure << ", " << c.experience;
-    EXPECT_THAT(reached, IsFault(Fault::Overflow));
+    EXPECT_THAT(reached, IsFault(Fault::Overflow)) << c.pure << ", " << c.experience;
   }
   // The cost of the first step leaves the double range.
   EXPECT_FALSE(Spend(4e305, 0, 50).ok());

@@ -24,11 +24,9 @@ struct Read {
 template <typename T, typename U>
 void ExpectRead(const Checked<T>& read, const std::optional<U>& value, const std::string& text) {
   if (value) {
-    ASSERT_TRUE(read.ok()) << text;
-    EXPECT_EQ(read.value(), *value) << text;
+    EXPECT_THAT(read, HoldsValue(static_cast<T>(*value))) << "\"" << text << "\"";
   } else {
-    ASSERT_FALSE(read.ok()) << text;
-    EXPECT_THAT(read, IsFault(Fault::Overflow)) << text;
+    EXPECT_THAT(read, IsFault(Fault::Overflow)) << "\"" << text << "\"";
   }
 }
 
@@ -178,9 +176,9 @@ TEST(IntDivision, RoundsItsOperandsHalfToEven) {
   for (const auto& c : cases) {
     const auto q = IntQuotient(c.dividend, c.divisor);
     const auto r = IntRemainder(c.dividend, c.divisor);
-    ASSERT_TRUE(q.ok() && r.ok()) << c.dividend << " / " << c.divisor;
-    EXPECT_EQ(q.value(), c.quotient) << c.dividend << " / " << c.divisor;
-    EXPECT_EQ(r.value(), c.remainder) << c.dividend << " / " << c.divisor;
+    SCOPED_TRACE(testing::Message() << c.dividend << " / " << c.divisor);
+    EXPECT_THAT(q, HoldsValue(c.quotient));
+    EXPECT_THAT(r, HoldsValue(c.remainder));
   }
 }
 

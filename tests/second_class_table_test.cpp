@@ -77,9 +77,9 @@ TEST(SecondClassTable, CumulativeIsTheSumOfSingleLevels) {
     double sum = 0;
     for (int n = 1; n <= 98; ++n) {
       const Checked<double> level = ReadNumber(CalcAbilityExp(n, row.index).assignments.at(0).text);
-      ASSERT_TRUE(level.ok());
+      ASSERT_THAT(level, HoldsValue(testing::_));
       sum += level.value();
-      ASSERT_EQ(CumulativeAbilityExp(row, n), sum) << "class " << int{row.index} << ", level " << n;
+      EXPECT_EQ(CumulativeAbilityExp(row, n), sum) << "class " << int{row.index} << ", level " << n;
     }
   }
 }
