@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/controls.h"
 #include "app/layout.h"
@@ -24,16 +25,29 @@ QString VersionText() {
       .arg(version::kPatch);
 }
 
-// A fixed dialog border with a close button only: no minimise, no maximise, no taskbar button.
-// On Windows only a tool window keeps out of the taskbar; on X11 a dialog without a parent does
-// (Qt marks it transient for the program), and window managers offer dialogs fewer actions.
+// A fixed dialog border with a close button only: no minimise, no maximise, and a frame that
+// cannot be resized (Windows gives a dialog a thick, resizable frame unless told otherwise).
+constexpr Qt::WindowFlags kFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// No taskbar button of its own. On X11 a dialog without a parent has none: Qt marks it transient
+// for the program. On Windows an owned window has none, so the About window is owned by a
+// window of the program that is never shown, and never by the main window, which may cover it.
+// (Qt then no longer counts it among the windows that keep the program alive: the main window
+// sees to that when it closes first.)
+void KeepOffTheTaskbar(QWidget* window) {
 #ifdef Q_OS_WIN
-constexpr Qt::WindowType kWindowType = Qt::Tool;
+  static QWindow* const owner = [] {
+    auto* hidden = new QWindow;
+    hidden->create();
+    return hidden;
+  }();
+  window->winId();  // the native window, so that its owner is set before it is first shown
+  window->windowHandle()->setTransientParent(owner);
 #else
-constexpr Qt::WindowType kWindowType = Qt::Dialog;
+  Q_UNUSED(window);
 #endif
-constexpr Qt::WindowFlags kFlags =
-    kWindowType | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
 
 // A control that the window's rows made, of the kind the window uses it as; a layout without it
 // ends the program at once, naming it, rather than leaving the window half set up.
@@ -51,9 +65,10 @@ Control* Bound(QWidget* window, const char* name) {
 AboutWindow::AboutWindow() : QDialog(nullptr, kFlags) {
   setObjectName("frmAbout");
   setAttribute(Qt::WA_DeleteOnClose);
-  // Tool windows and dialogs do not keep a program alive by default; this one must, after the
-  // main window has been closed.
+  // Dialogs do not keep a program alive by default; this one must, after the main window has
+  // been closed.
   setAttribute(Qt::WA_QuitOnClose, true);
+  KeepOffTheTaskbar(this);
 
   for (const ControlRow& row : AboutControls()) CreateControl(row, this);
   for (const LineRow& line : AboutLines()) {

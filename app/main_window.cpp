@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/main_window.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,9 +115,13 @@ MainWindow::MainWindow() {
   ShowMode(Mode::HpFromExp);  // mode 1's caption and panel, and the caret in its first box
 
   // The controls keep their places when the window is resized; it opens at the size that
-  // gives the layout's client area under the menu bar.
+  // gives the layout's client area under the menu bar. The window's layout gives the menu bar
+  // the larger of its size hint and its height for the window's width (they differ by a pixel
+  // under the Windows style), and the client area begins below that.
   const QRect area = ToPixels(kClientArea, this);
-  resize(area.width(), area.height() + menuBar()->sizeHint().height());
+  const int menuHeight =
+      std::max(menuBar()->sizeHint().height(), menuBar()->heightForWidth(area.width()));
+  resize(area.width(), area.height() + menuHeight);
 }
 
 void MainWindow::BuildMenus() {
@@ -226,9 +233,14 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // The program lives on while the About window is open; it must not be left minimised with no
-  // window on the screen to bring it back.
-  if (about_ && about_->isMinimized()) about_->Present();
+  // The program lives on while the About window is open, and ends when that closes too; it
+  // must not be left minimised with no window on the screen to bring it back. Qt would end the
+  // program here on Windows, where it does not count the owned About window.
+  if (about_) {
+    if (about_->isMinimized()) about_->Present();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(about_, &QObject::destroyed, qApp, &QCoreApplication::quit);
+  }
   QMainWindow::closeEvent(event);
 }
 

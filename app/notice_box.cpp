@@ -35,6 +35,8 @@ void ShowNotice(QWidget* parent, const calc::Notice& notice) {
   QPushButton* ok = box.addButton(QStringLiteral("확인"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
+  // A fixed frame: on Windows a dialog's frame is resizable unless told otherwise.
+  box.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   // Modal to the main window only: the About window stays usable beside it.
   box.setWindowModality(Qt::WindowModal);
   box.exec();
