@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/notice_box.h"
 
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "app/controls.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace orvane::app {
 
@@ -22,23 +27,41 @@ QMessageBox::Icon BoxIcon(calc::NoticeIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// Windows draws a message box of Qt's with a thick, resizable frame, whatever its flags ask: its
+// native window is made now and given the thin frame of a fixed dialog before it is shown.
+void KeepFrameFixed(QWidget* box) {
+#ifdef Q_OS_WIN
+  const auto window = reinterpret_cast<HWND>(box->winId());
+  const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+  if (style & WS_THICKFRAME) {
+    SetWindowLongPtrW(window, GWL_STYLE, (style & ~WS_THICKFRAME) | WS_DLGFRAME);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  }
+#else
+  Q_UNUSED(box);
+#endif
+}
+
 }  // namespace
 
 void ShowNotice(QWidget* parent, const calc::Notice& notice) {
-  QMessageBox box(parent);
+  // A caption with a close button only, and a fixed frame: on Windows a dialog's frame is
+  // resizable unless told otherwise from the start.
+  QMessageBox box(BoxIcon(notice.icon), Utf8(notice.title.value_or(calc::kApplicationTitle)),
+                  Utf8(notice.text), QMessageBox::NoButton, parent,
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   box.setObjectName("notice");
-  box.setWindowTitle(Utf8(notice.title.value_or(calc::kApplicationTitle)));
-  box.setText(Utf8(notice.text));
   box.setTextFormat(Qt::PlainText);
-  box.setIcon(BoxIcon(notice.icon));
+  box.layout()->setSizeConstraint(QLayout::SetFixedSize);
   // OK, Enter, Escape and the close button all just close the box.
   QPushButton* ok = box.addButton(QStringLiteral("확인"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  // A fixed frame: on Windows a dialog's frame is resizable unless told otherwise.
-  box.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   // Modal to the main window only: the About window stays usable beside it.
   box.setWindowModality(Qt::WindowModal);
+  KeepFrameFixed(&box);
   box.exec();
 }
 

@@ -130,7 +130,7 @@ wait_for_exit() {  # pid of a child: waits up to 10 s and sets exit_status, empt
 
 # A display of our own, numbered by Xvfb itself, and openbox on it.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3> "$scratch/display" \
+  Xvfb -displayfd 3 -screen 0 ${screen_size:-1024x768}x24 -dpi 96 -nolisten tcp 3> "$scratch/display" \
     > /dev/null 2>&1 &
   pids+=($!)
   until_true 10 test -s "$scratch/display" || { echo "FAIL: Xvfb did not start"; exit 1; }

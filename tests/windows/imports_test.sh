@@ -38,5 +38,14 @@ for text in ProductName Orvane FileVersion ProductVersion FileDescription "$vers
   [[ $version == *"$text"* ]] || fail "the version resource lacks $text"
 done
 
+# The application manifest (resource type 24, id 1): run as the invoker, made for Windows 10 and
+# 11, per-monitor DPI awareness (v2), common controls 6.
+manifest=$(wrestool -x --raw -t 24 -n 1 "$exe" 2> /dev/null || true)
+[ -n "$manifest" ] || fail "no application manifest"
+for text in 'level="asInvoker"' '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' \
+            '>PerMonitorV2</dpiAwareness>' 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"'; do
+  [[ $manifest == *"$text"* ]] || fail "the manifest lacks $text"
+done
+
 ((failures == 0)) || { echo "$failures failed"; exit 1; }
 echo "imports: every check passed"

@@ -3,43 +3,103 @@
 # orvane.exe in a real window under wine, on a display of its own with a window manager, driven
 # by keyboard as a person would. Each calculate button's result is read back from its box (by
 # selecting and copying it) and compared with what the Linux build's calculators give for the
-# same texts. A screenshot of every mode and of the About window lands in the given folder.
+# same texts. A small probe run under wine reads Windows' own view of the windows (styles,
+# owners, client areas and the foreground window), which can differ from what wine tells X. Then
+# the program runs again at 120, 144 and 192 dpi. A screenshot of every mode and of the About
+# window at each dpi lands in the given folder.
 set -uo pipefail
 exe=$1
 click=$2
-shots=$3
+probe=$3
+shots=$4
 here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/x11_session.sh"
 mkdir -p "$shots"
 
-# A fresh wine prefix in the build tree, without the Mono and Gecko installers' prompts.
-export WINEPREFIX=$shots/../wine-prefix
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEDEBUG=-all
-rm -rf "$WINEPREFIX"
+# The screen holds the main window at twice the scale.
+screen_size=1600x1200
 start_display
-wineboot --init > /dev/null 2>&1 || { echo "FAIL: wineboot could not make a prefix"; exit 1; }
-# Debian's wine has no Tahoma: let the dialog fonts of wine's own menus fall back to a Hangul
-# face, as Windows itself would show them. This is the test's Windows, not the program.
-for face in "MS Shell Dlg" "MS Shell Dlg 2" Tahoma; do
-  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
-    /v "$face" /t REG_SZ /d NanumGothic /f > /dev/null 2>&1
-done
-wineserver -w
 
 main_title='^Orvane.v1\.11.$'
-started=$(date +%s.%N)
-wine "$exe" > /dev/null 2>&1 &
-app=$!
-pids+=("$app")
-until_true 60 has_window "$main_title" || { echo "FAIL: no main window"; exit 1; }
-shown=$(date +%s.%N)
-main=$(window_named "$main_title")
-awk -v a="$started" -v b="$shown" 'BEGIN { printf "main window after %.2f s\n", b - a }'
-until_true 10 active_is "$main" || xdotool windowactivate --sync "$main"
+app=
+main=
+# orvane.exe in a fresh wine prefix at the given dpi, without the Mono and Gecko installers'
+# prompts, up to its main window.
+start_exe() {  # dpi
+  export WINEPREFIX=$shots/../wine-prefix-$1
+  # An earlier run's wine may still be ending in this prefix.
+  wineserver -k > /dev/null 2>&1
+  rm -rf "$WINEPREFIX"
+  wineboot --init > /dev/null 2>&1 || { echo "FAIL: wineboot could not make a prefix"; exit 1; }
+  # Debian's wine has no Tahoma: let the dialog fonts of wine's own menus fall back to a Hangul
+  # face, as Windows itself would show them. This is the test's Windows, not the program.
+  for face in "MS Shell Dlg" "MS Shell Dlg 2" Tahoma; do
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+      /v "$face" /t REG_SZ /d NanumGothic /f > /dev/null 2>&1
+  done
+  # The display scale, as Windows' settings set it.
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f > /dev/null 2>&1
+  wineserver -w
+  local started shown
+  started=$(date +%s.%N)
+  wine "$exe" > /dev/null 2>&1 &
+  app=$!
+  pids+=("$app")
+  until_true 60 has_window "$main_title" || { echo "FAIL: no main window at $1 dpi"; exit 1; }
+  shown=$(date +%s.%N)
+  main=$(window_named "$main_title")
+  awk -v a="$started" -v b="$shown" -v d="$1" \
+    'BEGIN { printf "main window after %.2f s at %d dpi\n", b - a, d }'
+  until_true 10 active_is "$main" || xdotool windowactivate --sync "$main"
+}
 
-# The 586 x 433 client area under the menu bar, as on Linux.
+# --- Windows' own view, through the probe ---------------------------------------------------
+probe_list() { wine "$probe" list 2> /dev/null | tr -d '\r'; }
+# The probe's line of the visible window with this title (or of any with it, given "any").
+probe_window() {  # title [any]
+  local visible=' visible=1 '
+  [ "${2:-}" = any ] && visible=' '
+  probe_list | grep "^window " | grep -- "$visible" | grep -F -- " title=$1" |
+    awk -v t=" title=$1" 'substr($0, length($0) - length(t) + 1) == t' | head -n 1
+}
+field() { sed -n "s/.* $2=\([^ ]*\).*/\1/p" <<< "$1"; }  # line, name
+handle() { awk '{print $2}' <<< "$1"; }
+foreground() { probe_list | sed -n 's/^foreground //p'; }
+# Each style word as the window must have it: caption=1 thickframe=0 ...
+has_styles() {  # what, line, word=value...
+  local what=$1 line=$2 word
+  shift 2
+  [ -n "$line" ] || { fail "$what: the probe found no such window"; return; }
+  for word in "$@"; do
+    [ "$(field "$line" "${word%=*}")" = "${word#*=}" ] ||
+      fail "$what: ${word%=*} is $(field "$line" "${word%=*}"), not ${word#*=}"
+  done
+}
+is_foreground() { [ "$(foreground)" = "$1" ]; }
+
+start_exe 96
+main_line=$(probe_window "Orvane(v1.11)")
+echo "probe: $main_line"
+has_styles "the main window" "$main_line" caption=1 thickframe=1 minimizebox=1 maximizebox=1 \
+  sysmenu=1 toolwindow=0
+main_hwnd=$(handle "$main_line")
+main_client=$(field "$main_line" client)
+# The menu bar above the 433-pixel layout area, as Windows measures the client area.
+menu96=$((${main_client#*x} - 433))
+[ "${main_client%x*}" = 586 ] || fail "the main window's client area is $main_client, not 586 wide"
+((menu96 >= 15 && menu96 <= 30)) || fail "the main window's client area is $main_client: no 433 pixels under a menu bar"
+
+# The 586 x 433 client area under the menu bar, as on Linux, and the first box at its twips
+# place in it: its top border 40 pixels into the panel, which is 80 pixels under the menu bar.
 check_main_client_area "$main"
+import -window "$main" "$scratch/start.png"
+box_top=$(for y in $(seq $((menu + 110)) $((menu + 130))); do
+  convert "$scratch/start.png" -format "%[fx:p{150,$y}.intensity < 0.8 ? $y : 0] " info:
+done | tr ' ' '\n' | grep -v '^0$' | head -n 1)
+[ "$box_top" = $((menu + 120)) ] ||
+  fail "txt_체력's top border is at $box_top, not $((menu + 120)) (the menu bar is $menu pixels)"
 
 # Wine takes keys a little slower.
 key_delay=60
@@ -127,6 +187,10 @@ if until_true 10 has_window '^Orvane$'; then
   notice=$(window_named '^Orvane$')
   echo "notice box $(geometry "$notice")"
   asks_no_minimise_or_maximise "the notice box" "$notice"
+  notice_line=$(probe_window Orvane)
+  echo "probe: $notice_line"
+  has_styles "the notice box" "$notice_line" caption=1 sysmenu=1 thickframe=0 minimizebox=0 \
+    maximizebox=0
   import -window "$notice" "$shots/notice.png" || fail "no screenshot of the notice"
   key Return
   until_true 10 no_window '^Orvane$' || fail "Enter left the notice box open"
@@ -170,23 +234,26 @@ for a in 1 2 3 4 5; do
   done
 done
 
-# The About window by its access key, closed by Escape.
+# The About window by its access key: a fixed dialog, owned by a hidden window of the program
+# (which keeps it off the taskbar) and never by the main window; the foreground window, so that
+# Escape alone closes it.
 choose_item alt+h 0
 if until_true 10 has_window '^Orvane$'; then
   about=$(window_named '^Orvane$')
-  # Wine draws a tool window's own small caption and border around its 382 x 237 client area.
   size=$(geometry "$about")
   echo "About window $size"
-  frame_w=$((${size%%x*} - 382))
-  rest=${size#*x}
-  frame_h=$((${rest%%+*} - 237))
-  ((frame_w >= 0 && frame_w <= 16 && frame_h >= frame_w && frame_h <= 40)) ||
-    fail "About window is $size: no 382 x 237 client area in it"
-  # Wine tells the window manager neither a fixed size nor, always, which window Windows made
-  # active: what the window asks for is checked here, and Escape alone must reach it.
+  about_line=$(probe_window Orvane)
+  echo "probe: $about_line"
+  has_styles "the About window" "$about_line" caption=1 sysmenu=1 thickframe=0 minimizebox=0 \
+    maximizebox=0 toolwindow=0 appwindow=0 owner_visible=0 client=382x237
+  about_hwnd=$(handle "$about_line")
+  owner=$(field "$about_line" owner)
+  [[ $owner =~ [1-9a-fA-F] ]] || fail "the About window has no owner: it gets a taskbar button"
+  [ "$owner" != "$main_hwnd" ] || fail "the About window is owned by the main window"
+  until_true 5 is_foreground "$about_hwnd" ||
+    fail "the About window is not the foreground window (Windows names $(foreground))"
   asks_no_minimise_or_maximise "the About window" "$about"
   [[ $(xprop -id "$about" _NET_WM_STATE) == *SKIP_TASKBAR* ]] || fail "the About window has a taskbar button"
-  sleep 0.3
   import -window "$about" "$shots/about.png" || fail "no screenshot of the About window"
   key Escape
   until_true 10 no_window '^Orvane$' || fail "Escape right after opening left the About window open"
@@ -194,12 +261,28 @@ else
   fail "no About window after Alt+H"
 fi
 
+# Open behind the main window, it comes back to the foreground when chosen again. Bringing the
+# main window to the front by hand only sets the scene.
+choose_item alt+h 0
+until_true 10 has_window '^Orvane$' || fail "no About window on the second opening"
+about_hwnd=$(handle "$(probe_window Orvane)")
+wine "$probe" foreground "$main_hwnd" > /dev/null 2>&1
+until_true 5 is_foreground "$main_hwnd" || fail "the main window could not be brought to the front"
+xdotool windowactivate --sync "$main" 2> /dev/null
+choose_item alt+h 0
+until_true 5 is_foreground "$about_hwnd" ||
+  fail "the About window, chosen again from behind the main window, is not the foreground window"
+[ "$(probe_list | grep -c ' visible=1 .* title=Orvane$')" = 1 ] ||
+  fail "choosing it again made a second About window"
+key Escape
+until_true 10 no_window '^Orvane$' || fail "Escape did not close the About window brought back"
+
 # Closing the main window leaves the About window on the screen, and the program ends when it
 # is closed too. (On Windows the About window has no minimise at all; wine does not pass the
 # window manager's minimising of it on to the program, so that case is the Linux test's.)
 xdotool windowactivate --sync "$main"
 choose_item alt+h 0
-until_true 10 has_window '^Orvane$' || fail "no About window on the second opening"
+until_true 10 has_window '^Orvane$' || fail "no About window on the third opening"
 about=$(window_named '^Orvane$')
 wmctrl -i -c "$main"
 until_true 10 no_window "$main_title" || fail "the main window did not close"
@@ -210,4 +293,88 @@ wmctrl -i -c "$about"
 wait_for_exit "$app"
 [ "$exit_status" = 0 ] ||
   fail "orvane.exe did not exit with status 0 (status '${exit_status:-still running}')"
+
+# --- Display scales --------------------------------------------------------------------------
+# At each dpi both client areas are their twips sizes at that scale, within a pixel (the main
+# window's with the menu bar measured at 96 dpi, scaled), and no caption reaches the edge of its
+# control: a caption cut short or wrapped out of its label would. A screenshot of each mode and
+# of the About window is saved with the dpi in its name.
+scaled() { awk -v v="$1" -v d="$2" 'BEGIN { printf "%d", v * d / 96 + 0.5 }'; }  # pixels, dpi
+within_one() { (($1 - $2 <= 1 && $2 - $1 <= 1)); }
+# Fixed-size captions of the main window, each with its twips place in the client area under the
+# menu bar (panel place plus control place): name, mode, left, top, width, height. The option
+# buttons are not their panel's first, which has the focus and its focus frame.
+captions=(
+  "lbl_mode 1 360 240 6495 495"
+  "Label7 2 1080 1800 975 255" "Label8 2 1080 2400 975 255" "Label9 2 4200 1800 1215 255"
+  "Label10 2 4200 2400 855 255"
+  "opt_point_rogue 3 2040 2160 735 255" "opt_point_wizard 3 3000 2160 975 255"
+  "opt_point_monk 3 5280 2160 1095 255" "Label24 3 5880 3960 1455 615"
+  "opt_ability_archer 4 2160 2160 975 255" "opt_ability_bard 4 4320 2160 1215 240"
+  "lbl_ability_label 4 2040 3360 2055 255"
+  "opt_AEXP_궁사 5 2760 1920 855 255" "opt_AEXP_소환사 5 3720 1920 975 255"
+)
+about_captions=(
+  "lblTitle 1050 240 3885 480" "lblVersion 1050 780 3885 225" "lblDescription 1050 1125 3885 810"
+  "Label1 1080 2040 2895 255" "lblDisclaimer 255 2625 3870 825"
+)
+# Whether the text inside a rectangle of a screenshot shows and stops short of its right and
+# bottom edges.
+caption_inside() {  # file, what, x, y, width, height
+  local file=$1 what=$2 x=$3 y=$4 w=$5 h=$6 ink right bottom
+  ink=$(convert "$file" -crop "${w}x${h}+$x+$y" +repage -colorspace Gray -threshold 60% -negate \
+        -format '%[fx:mean*w*h]' info:)
+  right=$(convert "$file" -crop "1x${h}+$((x + w - 1))+$y" +repage -colorspace Gray \
+          -threshold 60% -negate -format '%[fx:mean*h]' info:)
+  bottom=$(convert "$file" -crop "${w}x1+$x+$((y + h - 1))" +repage -colorspace Gray \
+           -threshold 60% -negate -format '%[fx:mean*w]' info:)
+  [ "${ink%.*}" -gt 0 ] || fail "$what shows no caption"
+  [ "${right%.*}" = 0 ] && [ "${bottom%.*}" = 0 ] || fail "$what: its caption reaches its edge"
+}
+for dpi in 96 120 144 192; do
+  start_exe "$dpi"
+  line=$(probe_window "Orvane(v1.11)")
+  [ "$(probe_list | sed -n 's/^dpi //p')" = "$dpi" ] || fail "wine does not run at $dpi dpi"
+  client=$(field "$line" client)
+  within_one "${client%x*}" "$(scaled 586 "$dpi")" ||
+    fail "at $dpi dpi the main window's client area is $client, not $(scaled 586 "$dpi") wide"
+  within_one "${client#*x}" "$(scaled $((433 + menu96)) "$dpi")" ||
+    fail "at $dpi dpi the main window's client area is $client, not $(scaled $((433 + menu96)) "$dpi") high"
+  menu=$((${client#*x} - $(scaled 433 "$dpi")))
+  for mode in 1 2 3 4 5; do
+    show_mode "$mode"
+    import -window "$main" "$shots/mode$mode-${dpi}dpi.png" || fail "no screenshot of mode $mode at $dpi dpi"
+  done
+  for row in "${captions[@]}"; do
+    read -r name mode x y w h <<< "$row"
+    caption_inside "$shots/mode$mode-${dpi}dpi.png" "$name at $dpi dpi" "$(scaled $((x / 15)) "$dpi")" \
+      $((menu + $(scaled $((y / 15)) "$dpi"))) "$(scaled $((w / 15)) "$dpi")" "$(scaled $((h / 15)) "$dpi")"
+  done
+  choose_item alt+h 0
+  until_true 10 has_window '^Orvane$' || fail "no About window at $dpi dpi"
+  about=$(window_named '^Orvane$')
+  line=$(probe_window Orvane)
+  want="$(scaled 382 "$dpi")x$(scaled 237 "$dpi")"
+  client=$(field "$line" client)
+  within_one "${client%x*}" "${want%x*}" && within_one "${client#*x}" "${want#*x}" ||
+    fail "at $dpi dpi the About window's client area is $client, not $want"
+  sleep 0.3
+  import -window "$about" "$shots/about-${dpi}dpi.png" || fail "no screenshot of the About window at $dpi dpi"
+  # Wine's X window of the About window may hold wine's own frame around its client area: a
+  # border at the sides and the bottom, and the caption above.
+  outer=$(geometry "$about")
+  left=$(((${outer%%x*} - ${client%x*}) / 2))
+  height=${outer#*x}
+  top=$((${height%%+*} - ${client#*x} - left))
+  for row in "${about_captions[@]}"; do
+    read -r name x y w h <<< "$row"
+    caption_inside "$shots/about-${dpi}dpi.png" "$name at $dpi dpi" $((left + $(scaled $((x / 15)) "$dpi"))) \
+      $((top + $(scaled $((y / 15)) "$dpi"))) "$(scaled $((w / 15)) "$dpi")" "$(scaled $((h / 15)) "$dpi")"
+  done
+  key Escape
+  until_true 10 no_window '^Orvane$' || fail "Escape did not close the About window at $dpi dpi"
+  wmctrl -i -c "$main"
+  wait_for_exit "$app"
+  [ "$exit_status" = 0 ] || fail "orvane.exe at $dpi dpi did not exit with status 0"
+done
 finish "orvane.exe under wine"
