@@ -33,7 +33,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-nanum)
 # What the tests need besides: GoogleTest and Google Benchmark, clang's libFuzzer and
 # sanitizers, the package checks, and a real X11 display with a window manager to drive.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev dpkg-dev
-               desktop-file-utils appstream xvfb x11-utils xdotool openbox wmctrl imagemagick)
+               desktop-file-utils appstream xvfb x11-utils xdotool openbox wmctrl imagemagick
+               lintian devscripts)
 
 # What the Windows build needs: Debian's Qt for its host tools and its source, mingw-w64 with
 # posix threads, the icon tools, and wine with a display and window manager for the check.

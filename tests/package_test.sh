@@ -8,8 +8,7 @@ version=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" > /dev/null
-deb=$(ls "$scratch"/out/orvane_*.deb)
+deb=$("$(dirname "$0")/../packaging/make_deb.sh" "$build" "$scratch/out")
 dpkg -x "$deb" "$scratch/root"
 root=$scratch/root/usr
 failures=0
@@ -39,6 +38,16 @@ grep -q "release version=\"$version\"" "$metainfo" || fail "the metadata carries
 grep -q '<project_license>LicenseRef-Orvane-Noncommercial</project_license>' "$metainfo" ||
   fail "the metadata carries another licence"
 [ -f "$root/share/doc/orvane/copyright" ] || fail "the package carries no licence"
+[ -f "$root/share/man/man1/orvane.1.gz" ] && [ -f "$root/share/man/ko/man1/orvane.1.gz" ] ||
+  fail "the package carries no manual page in English and Korean"
+# Debian's own checks: no error and no warning.
+lintian_log=$(lintian --allow-root --display-level '>=warning' "$deb" 2>&1)
+[ -z "$lintian_log" ] || { echo "$lintian_log"; fail "lintian finds errors or warnings"; }
+# The distribution's hardening, every line of it but control-flow integrity: the program's own
+# code is built with -fcf-protection, but Debian 12's C start files (crt1.o, crti.o) carry no
+# CET marking, so no program linked here can be marked as a whole.
+hardening=$(hardening-check --nocfprotection "$root/bin/orvane" 2>&1) ||
+  { echo "$hardening"; fail "the program lacks some hardening"; }
 # The program finds Qt where the system keeps it: no RUNPATH or RPATH of its own.
 ! readelf -d "$root/bin/orvane" | grep -q -E 'RUNPATH|RPATH' || fail "the installed program carries a RUNPATH"
 # The PNG header holds the picture's width and height at bytes 16..23.
