@@ -16,8 +16,11 @@ install_missing() {
   echo "Installing: ${missing[*]}"
   local log
   log=$(mktemp)
-  if ! { "${sudo[@]}" apt-get update -qq &&
-         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"; } \
+  # Another apt or dpkg at work holds the lock: wait for it, up to ten minutes.
+  local wait=(-o DPkg::Lock::Timeout=600)
+  if ! { "${sudo[@]}" apt-get "${wait[@]}" update -qq &&
+         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" install -y -qq \
+           "${missing[@]}"; } \
        > "$log" 2>&1; then
     tail -n 20 "$log" >&2
     echo "Could not install ${missing[*]}: check the network to the Debian archive, then run again." >&2
@@ -41,4 +44,4 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev dpkg-dev
 WINDOWS_PACKAGES=(cmake ninja-build g++ qt6-base-dev dpkg-dev xz-utils
                   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                   librsvg2-bin icoutils unzip wine wine64 xvfb x11-utils xdotool xclip openbox
-                  wmctrl imagemagick fonts-nanum)
+                  wmctrl imagemagick fonts-nanum zip python3)

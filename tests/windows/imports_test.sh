@@ -38,6 +38,9 @@ for text in ProductName Orvane FileVersion ProductVersion FileDescription "$vers
   [[ $version == *"$text"* ]] || fail "the version resource lacks $text"
 done
 
+# Built with the stack protector: its runtime's report is linked in.
+grep -q 'stack smashing detected' <<< "$(strings -a "$exe")" || fail "not built with the stack protector"
+
 # The application manifest (resource type 24, id 1): run as the invoker, made for Windows 10 and
 # 11, per-monitor DPI awareness (v2), common controls 6.
 manifest=$(wrestool -x --raw -t 24 -n 1 "$exe" 2> /dev/null || true)
