@@ -246,7 +246,9 @@ bool PlainStep(Climbing& climb) {
 }
 
 // `count` steps as the loop takes them, on plain doubles: the need after them, and the value.
-double SumOfSteps(double sum, double& v, int gain, std::int64_t count) {
+// Kept out of line: inlined into the climb, the loop kept its constant in memory and ran about
+// 13% slower (the benchmark's climbs past 2^46, which are plain steps throughout).
+__attribute__((noinline)) double SumOfSteps(double sum, double& v, int gain, std::int64_t count) {
   double value = v;
   for (std::int64_t i = 0; i < count; ++i) {
     const double cost = kCostPerPoint * value;

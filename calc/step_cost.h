@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
+#include <cmath>
+
+#include "calc/game_rules.h"
+
 namespace orvane::calc {
 
 // The exact arithmetic behind the closed forms of the HP and MP steps: each step costs 500
@@ -11,21 +15,34 @@ __extension__ using WideInt = __int128;  // wide enough for every exact cost rec
 // Whole numbers below 2^53 in magnitude are exact doubles, and sums and products of them are
 // exact too while every result stays below that bound.
 inline constexpr double kExactLimit = 9007199254740992.0;
-bool IsExactWhole(double x);
-bool IsExactWhole(WideInt x);
+inline bool IsExactWhole(double x) { return std::fabs(x) < kExactLimit && x == std::trunc(x); }
+inline bool IsExactWhole(WideInt x) {
+  constexpr auto kLimit = static_cast<WideInt>(kExactLimit);
+  return x > -kLimit && x < kLimit;
+}
 
 // Whole numbers know no negative zero, while the step loops keep one: the closed forms leave
 // such a start to the loops.
-bool IsNegativeZero(double x);
+inline bool IsNegativeZero(double x) { return x == 0 && std::signbit(x); }
 
 // The quotient rounded toward minus infinity.
-WideInt FloorDiv(WideInt a, WideInt b);
+inline WideInt FloorDiv(WideInt a, WideInt b) {
+  WideInt q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
 
 // The total cost of the first k steps from the whole value s: 500ks + 250gk(k - 1).
-WideInt StepCost(WideInt start, int gain, WideInt steps);
+inline WideInt StepCost(WideInt start, int gain, WideInt steps) {
+  return kCostPerPoint * steps * start + WideInt{kCostPerPoint / 2} * gain * steps * (steps - 1);
+}
 
 // The step count k >= 0 (rounded down) at which StepCost is lowest; it falls before it and rises
 // after it, so the extremes of any run of totals lie at its ends or beside this point.
-WideInt LowestCostSteps(WideInt start, int gain);
+inline WideInt LowestCostSteps(WideInt start, int gain) {
+  // StepCost = 250g·k² + (500s − 250g)·k has its vertex at k = (g − 2s) / 2g.
+  const WideInt vertex = FloorDiv(gain - 2 * start, 2 * WideInt{gain});
+  return vertex < 0 ? 0 : vertex;
+}
 
 }  // namespace orvane::calc
