@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/notice_box.h"
 
-#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -46,15 +45,12 @@ void KeepFrameFixed(QWidget* box) {
 }  // namespace
 
 void ShowNotice(QWidget* parent, const calc::Notice& notice) {
-  // A caption with a close button only, and a fixed frame: on Windows a dialog's frame is
-  // resizable unless told otherwise from the start.
-  QMessageBox box(BoxIcon(notice.icon), Utf8(notice.title.value_or(calc::kApplicationTitle)),
-                  Utf8(notice.text), QMessageBox::NoButton, parent,
-                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  QMessageBox box(parent);
   box.setObjectName("notice");
+  box.setWindowTitle(Utf8(notice.title.value_or(calc::kApplicationTitle)));
+  box.setText(Utf8(notice.text));
   box.setTextFormat(Qt::PlainText);
-  box.layout()->setSizeConstraint(QLayout::SetFixedSize);
+  box.setIcon(BoxIcon(notice.icon));
   // OK, Enter, Escape and the close button all just close the box.
   QPushButton* ok = box.addButton(QStringLiteral("확인"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);

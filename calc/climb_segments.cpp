@@ -291,10 +291,10 @@ struct Reckoning {
   std::int64_t length;  // the most steps whose value and cost follow the pattern
 };
 
-// The run that starts here, or nothing where the argument does not hold: a value, cost or need
-// of zero, a cost that the grid does not step evenly, or numbers too large for 128 bits.
+// The run that starts here, or nothing where the argument does not hold: a cost of zero or
+// beyond the double range, a cost that the grid does not step evenly, or numbers too large for
+// 128 bits. Need has a nonzero value and v is nonzero: the climb takes steps from a zero itself.
 std::optional<Reckoning> Reckon(const Climbing& climb) {
-  if (!climb.need || *climb.need == 0 || climb.v == 0) return std::nullopt;
   const double c0 = kCostPerPoint * climb.v;
   if (c0 == 0 || !std::isfinite(c0)) return std::nullopt;
   std::int64_t length = std::min(

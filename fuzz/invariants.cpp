@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "fuzz/invariants.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -59,10 +60,7 @@ constexpr std::string_view kLeftExpCaptions[] = {"남은경험치(H)", "남은�
 
 template <std::size_t N>
 bool OneOf(std::string_view text, const std::string_view (&known)[N]) {
-  for (std::string_view one : known) {
-    if (text == one) return true;
-  }
-  return false;
+  return std::ranges::find(known, text) != std::end(known);
 }
 
 void CheckNotices(const CalcOutcome& outcome) {
@@ -86,14 +84,7 @@ void Broken(std::string_view what, std::string_view detail) {
   std::abort();
 }
 
-void CheckShownText(std::string_view text) {
-  for (std::string_view bad : {"inf", "INF", "Inf", "nan", "NAN", "NaN"}) {
-    Expect(text.find(bad) == std::string_view::npos, "no infinity or NaN is shown", text);
-  }
-}
-
 void CheckResultText(std::string_view text) {
-  CheckShownText(text);
   if (text.empty()) return;
   Expect(text.find_first_not_of("0123456789.-+E") == std::string_view::npos,
          "a result is written with digits, a point, a sign and E only", text);

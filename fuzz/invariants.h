@@ -16,11 +16,9 @@ using orvane::calc::Click;
 // Stops the run with the broken promise.
 [[noreturn]] void Broken(std::string_view what, std::string_view detail);
 
-// No text the program shows may spell an infinity or a not-a-number.
-void CheckShownText(std::string_view text);
-
-// A result text is empty, or a Number written with at most 15 significant digits that reads
-// back to itself (the largest magnitudes' text, which rounds past the double range, aside).
+// A result text is empty, or a Number written with digits, a point, a sign and E only (so never
+// an infinity or a NaN), with at most 15 significant digits, that reads back to itself (the
+// largest magnitudes' text, which rounds past the double range, aside).
 void CheckResultText(std::string_view text);
 
 // NumberText of a finite double: at most 15 significant digits, reading back as the value

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 # Makes the .deb from a build tree with Debian's own dpkg-deb: what `cmake --install --strip`
 # puts under /usr, its control file, the libraries it needs (dpkg-shlibdeps) and its md5sums.
-# Every file gets the time of SOURCE_DATE_EPOCH (the last commit's, else the changelog's), root
-# as owner and fixed permissions, so that the same source gives the same package.
+# Every file gets the time of the source (scripts/source_date), root as owner and fixed
+# permissions, so that the same source gives the same package.
 #
 #   packaging/make_deb.sh BUILD_DIR OUT_DIR
 set -euo pipefail
@@ -13,11 +13,9 @@ out=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "make_deb.sh: no project version in $build" >&2; exit 1; }
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(git -C "$here/.." log -1 --format=%ct 2> /dev/null ||
-                      dpkg-parsechangelog -l "$here/debian/changelog" -STimestamp)
-fi
+# dpkg-deb gives the archive members this time too.
 export SOURCE_DATE_EPOCH
+SOURCE_DATE_EPOCH=$("$here/../scripts/source_date")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 # Makes the Windows release archive from a build tree: one folder with orvane.exe, its read-me,
 # its licence, the notices of everything it links and the texts of the LGPL and the GPL. Its
-# files carry the time of the last commit and go in in a fixed order, so the same source gives
-# the same archive. Prints the archive's path.
+# files carry the time of the source (scripts/source_date) and go in in a fixed order, so the
+# same source gives the same archive. Prints the archive's path.
 #
 #   packaging/windows/make_zip.sh BUILD_DIR QT_SHARE_DIR OUT_DIR
 set -euo pipefail
@@ -13,7 +13,7 @@ mkdir -p "$3"
 out=$(cd "$3" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-: "${SOURCE_DATE_EPOCH:=$(git -C "$here" log -1 --format=%ct)}"
+SOURCE_DATE_EPOCH=$("$here/../../scripts/source_date")
 name=orvane-$version-windows-x86_64
 
 work=$(mktemp -d)
