@@ -2,12 +2,12 @@
 #include "calc/numeric.h"
 
 #include <cassert>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <system_error>
 #include <utility>
+
+#include "calc/double_chars.h"
 
 namespace orvane::calc {
 
@@ -35,12 +35,9 @@ std::string_view LeadingRun(std::string_view text, bool (*accepts)(char)) {
 
 // A hexadecimal run of any length, as an unsigned whole number taken to the nearest double.
 Checked<double> ReadHexDigits(std::string_view digits) {
-  if (digits.empty()) return 0.0;
-  double value = 0;
-  auto [end, error] =
-      std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::hex);
-  if (error == std::errc::result_out_of_range) return Fault::Overflow;
-  return value;
+  const DoubleRead read = ReadHexChars(digits);
+  if (read.outOfRange) return Fault::Overflow;
+  return read.value;
 }
 
 // Octal digits regrouped as hexadecimal ones, so that the same correctly rounding reader serves.
@@ -62,7 +59,7 @@ std::string OctalAsHex(std::string_view octal) {
   return hex;
 }
 
-// from_chars reports overflow and underflow alike; the decimal order of magnitude of the text
+// The reader reports overflow and underflow alike; the decimal order of magnitude of the text
 // tells them apart (a text out of range is either above 1e308 or below 1e-323).
 bool IsHuge(std::string_view mantissa, long exponent) {
   long integerDigits = 0;  // from the first nonzero digit to the point
@@ -123,14 +120,10 @@ Checked<double> ReadDecimal(std::string_view text) {
     }
   }
 
-  // from_chars takes no leading plus sign, so the sign is applied here.
-  const std::string_view number = text.substr(mantissaStart, end - mantissaStart);
-  double value = 0;
-  auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error == std::errc::result_out_of_range) {
-    if (IsHuge(mantissa, exponent)) return Fault::Overflow;
-    value = 0;
-  }
+  // The reader takes no sign, so the sign is applied here.
+  const DoubleRead read = ReadDecimalChars(text.substr(mantissaStart, end - mantissaStart));
+  if (read.outOfRange && IsHuge(mantissa, exponent)) return Fault::Overflow;
+  const double value = read.outOfRange ? 0.0 : read.value;
   return negative ? -value : value;
 }
 
@@ -183,11 +176,8 @@ std::string NumberText(double value) {
   assert(std::isfinite(value) && "NumberText of a value beyond the double range");
   if (value == 0) return "0";  // negative zero included
 
-  // to_chars rounds correctly and, unlike printf, ignores the user's locale.
-  char buffer[32];
-  const auto written =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-  std::string_view s(buffer, written.ptr - buffer);  // [-]d.dddddddddddddde[+-]dd
+  const std::string scientific = ScientificChars(value, 14);
+  std::string_view s = scientific;  // [-]d.dddddddddddddde[+-]dd
   const bool negative = s.front() == '-';
   if (negative) s.remove_prefix(1);
   const std::size_t e = s.find('e');
