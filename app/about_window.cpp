@@ -18,13 +18,6 @@ namespace orvane::app {
 
 namespace {
 
-QString VersionText() {
-  return QStringLiteral("Version %1.%2.%3")
-      .arg(version::kMajor)
-      .arg(version::kMinor)
-      .arg(version::kPatch);
-}
-
 // A fixed dialog border with a close button only: no minimise, no maximise, and a frame that
 // cannot be resized (Windows gives a dialog a thick, resizable frame unless told otherwise).
 constexpr Qt::WindowFlags kFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -90,7 +83,7 @@ AboutWindow::AboutWindow() : QDialog(nullptr, kFlags) {
 
   // Loading: the caption, the version and the title.
   setWindowTitle(calc::kApplicationTitle);
-  version_->setText(VersionText());
+  version_->setText(Utf8(version::kAboutText));
   title_->setText(calc::kApplicationTitle);
 
   ok_->setDefault(true);  // Enter; Escape closes any dialog

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "calc/ids.h"
 
@@ -46,6 +48,25 @@ struct ControlRow {
   int optionId = 0;  // the class index the option chooses in its group
 };
 
+// The main window: its caption, its client area, the label that names the current mode (its
+// caption is the mode's, set when the mode is shown) and its menus.
+inline constexpr const char* kMainCaption = "Orvane(v1.11)";
+inline constexpr Twips kMainClientArea{0, 0, 8790, 6495};
+inline constexpr ControlRow kModeLabel{
+    .kind = ControlKind::Label, .name = "lbl_mode", .place = {360, 240, 6495, 495}};
+
+// A menu or a menu item; an ampersand marks its access key.
+struct MenuRow {
+  const char* name;
+  const char* caption;
+};
+inline constexpr MenuRow kModeMenu{"mode", "모드변경(&M)"};
+inline constexpr MenuRow kHelpMenu{"help", "도움말(&H)"};
+inline constexpr MenuRow kMakerItem{"maker", "만든사람"};
+
+// The one button of every notice.
+inline constexpr const char* kNoticeOkCaption = "확인";
+
 // The five modes of the main window, each with a panel of its own.
 enum class Mode { HpFromExp, ExpToTarget, PointExp, AbilityExp, AexpToTarget };
 inline constexpr std::size_t kModeCount = 5;
@@ -61,6 +82,10 @@ struct PanelLayout {
 
 // The five panels of the main window, in mode order.
 std::span<const PanelLayout> MainPanels();
+
+// What is wrong with the identities the panels bind: each must be bound exactly once. Empty when
+// all is well; a window refuses to start otherwise.
+std::vector<std::string> BindingProblems(std::span<const PanelLayout> panels);
 
 const PanelLayout& HpFromExpPanel();
 const PanelLayout& ExpToTargetPanel();

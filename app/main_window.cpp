@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QtGlobal>
 #include <cassert>
-#include <map>
 #include <string>
 #include <utility>
 #include <variant>
@@ -28,72 +27,7 @@
 
 namespace orvane::app {
 
-namespace {
-
 using calc::Index;
-
-constexpr Twips kClientArea{0, 0, 8790, 6495};
-// Its caption is the current mode's, set by ShowMode.
-constexpr ControlRow kModeLabel{
-    .kind = ControlKind::Label, .name = "lbl_mode", .place = {360, 240, 6495, 495}};
-
-// Counts how often each identity of one kind is bound, and what kind of control it is bound to.
-template <typename Id>
-void CheckBound(const char* what, std::size_t count,
-                const std::map<Id, std::vector<const ControlRow*>>& bound, ControlKind kind,
-                std::vector<std::string>& problems) {
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto found = bound.find(static_cast<Id>(i));
-    const std::size_t times = found == bound.end() ? 0 : found->second.size();
-    if (times != 1) {
-      problems.push_back(std::string(what) + " " + std::to_string(i) + " is bound " +
-                         std::to_string(times) + " times");
-      continue;
-    }
-    if (found->second.front()->kind != kind) {
-      problems.push_back(std::string(what) + " " + std::to_string(i) + " is bound to " +
-                         found->second.front()->name + ", a control of another kind");
-    }
-  }
-}
-
-}  // namespace
-
-std::vector<std::string> BindingProblems(std::span<const PanelLayout> panels) {
-  std::map<calc::Box, std::vector<const ControlRow*>> boxes;
-  std::map<calc::Caption, std::vector<const ControlRow*>> captions;
-  std::map<calc::Button, std::vector<const ControlRow*>> buttons;
-  std::map<std::pair<calc::OptionGroup, int>, int> options;
-  std::map<calc::OptionGroup, int> groups;
-  for (const PanelLayout& panel : panels) {
-    for (const ControlRow& row : panel.controls) {
-      if (row.box) boxes[*row.box].push_back(&row);
-      if (row.captionOf) captions[*row.captionOf].push_back(&row);
-      if (row.button) buttons[*row.button].push_back(&row);
-      if (row.optionGroup) {
-        ++options[{*row.optionGroup, row.optionId}];
-        ++groups[*row.optionGroup];
-      }
-    }
-  }
-  std::vector<std::string> problems;
-  CheckBound("box", calc::kBoxCount, boxes, ControlKind::TextBox, problems);
-  CheckBound("caption", calc::kCaptionCount, captions, ControlKind::Label, problems);
-  CheckBound("button", calc::kButtonCount, buttons, ControlKind::CommandButton, problems);
-  for (std::size_t g = 0; g < calc::kOptionGroupCount; ++g) {
-    if (!groups.contains(static_cast<calc::OptionGroup>(g))) {
-      problems.push_back("option group " + std::to_string(g) + " has no option");
-    }
-  }
-  for (const auto& [option, times] : options) {
-    if (times != 1) {
-      problems.push_back("option " + std::to_string(option.second) + " of group " +
-                         std::to_string(Index(option.first)) + " is bound " +
-                         std::to_string(times) + " times");
-    }
-  }
-  return problems;
-}
 
 MainWindow::MainWindow() {
   // A table that binds an identity twice or not at all would fail at some later click; it
@@ -102,7 +36,7 @@ MainWindow::MainWindow() {
   if (!problems.empty()) qFatal("main window layout: %s", problems.front().c_str());
 
   setObjectName("main");
-  setWindowTitle("Orvane(v1.11)");
+  setWindowTitle(Utf8(kMainCaption));
 
   auto* client = new QWidget(this);
   client->setObjectName("client");
@@ -118,25 +52,25 @@ MainWindow::MainWindow() {
   // gives the layout's client area under the menu bar. The window's layout gives the menu bar
   // the larger of its size hint and its height for the window's width (they differ by a pixel
   // under the Windows style), and the client area begins below that.
-  const QRect area = ToPixels(kClientArea, this);
+  const QRect area = ToPixels(kMainClientArea, this);
   const int menuHeight =
       std::max(menuBar()->sizeHint().height(), menuBar()->heightForWidth(area.width()));
   resize(area.width(), area.height() + menuHeight);
 }
 
 void MainWindow::BuildMenus() {
-  QMenu* mode = menuBar()->addMenu(QStringLiteral("모드변경(&M)"));
-  mode->setObjectName("mode");
+  QMenu* mode = menuBar()->addMenu(Utf8(kModeMenu.caption));
+  mode->setObjectName(Utf8(kModeMenu.name));
   for (const ModeItemRow& item : ModeMenuItems()) {
     QAction* action = mode->addAction(Utf8(item.caption));
     action->setObjectName(Utf8(item.name));
     const Mode shown = item.mode;
     connect(action, &QAction::triggered, this, [this, shown] { ShowMode(shown); });
   }
-  QMenu* help = menuBar()->addMenu(QStringLiteral("도움말(&H)"));
-  help->setObjectName("help");
-  QAction* maker = help->addAction(QStringLiteral("만든사람"));
-  maker->setObjectName("maker");
+  QMenu* help = menuBar()->addMenu(Utf8(kHelpMenu.caption));
+  help->setObjectName(Utf8(kHelpMenu.name));
+  QAction* maker = help->addAction(Utf8(kMakerItem.caption));
+  maker->setObjectName(Utf8(kMakerItem.name));
   connect(maker, &QAction::triggered, this, &MainWindow::ShowAbout);
 }
 

@@ -66,8 +66,4 @@ class MainWindow : public QMainWindow {
   QPointer<AboutWindow> about_;
 };
 
-// What is wrong with the identities the panels bind: each must be bound exactly once. Empty when
-// all is well; the main window refuses to start otherwise.
-std::vector<std::string> BindingProblems(std::span<const PanelLayout> panels);
-
 }  // namespace orvane::app

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/controls.h"
+#include "app/layout.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -52,7 +53,7 @@ void ShowNotice(QWidget* parent, const calc::Notice& notice) {
   box.setTextFormat(Qt::PlainText);
   box.setIcon(BoxIcon(notice.icon));
   // OK, Enter, Escape and the close button all just close the box.
-  QPushButton* ok = box.addButton(QStringLiteral("확인"), QMessageBox::AcceptRole);
+  QPushButton* ok = box.addButton(Utf8(kNoticeOkCaption), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   // Modal to the main window only: the About window stays usable beside it.
