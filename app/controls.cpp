@@ -72,7 +72,7 @@ QFont UiFont(FontSize size) {
   QFont font;
   font.setFamilies(
       {"MS Sans Serif", "NanumGothic", "Noto Sans CJK KR", "Malgun Gothic", "Gulim", "Dotum"});
-  font.setPointSizeF(size == FontSize::Window ? 9.75 : 8.25);
+  font.setPointSizeF(PointSize(size));
   font.setWeight(QFont::Normal);
   return font;
 }

@@ -25,6 +25,7 @@ enum class ControlKind { Label, TextBox, CommandButton, OptionButton, Frame, Pic
 
 // The window font, and the smaller one some boxes use.
 enum class FontSize { Window, Small };
+inline constexpr double PointSize(FontSize size) { return size == FontSize::Window ? 9.75 : 8.25; }
 
 // One control of a window: a row of its layout table.
 struct ControlRow {

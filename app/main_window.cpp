@@ -22,8 +22,6 @@
 #include "app/about_window.h"
 #include "app/controls.h"
 #include "app/notice_box.h"
-#include "calc/class_table.h"
-#include "calc/numeric.h"
 
 namespace orvane::app {
 
@@ -121,15 +119,12 @@ void MainWindow::WireCalculateButtons() {
 
 void MainWindow::WireOptionButtons() {
   // A click selects the option, or selects it again; the arrow keys in a group click too.
-  connect(optionGroups_[Index(calc::OptionGroup::Class)], &QButtonGroup::idClicked, this,
-          [this](int classIndex) {
-            box(calc::Box::PointHp)->setText(Utf8(calc::NumberText(calc::ClassBaseHp(classIndex))));
-            selection_.selectedClass = classIndex;
-          });
-  for (const auto group :
-       {calc::OptionGroup::AbilitySecondClass, calc::OptionGroup::AexpSecondClass}) {
-    connect(optionGroups_[Index(group)], &QButtonGroup::idClicked, this, [this](int secondClass) {
-      selection_.selectedSecondClass = static_cast<std::uint8_t>(secondClass);
+  for (std::size_t g = 0; g < calc::kOptionGroupCount; ++g) {
+    const auto group = static_cast<calc::OptionGroup>(g);
+    connect(optionGroups_[g], &QButtonGroup::idClicked, this, [this, group](int optionId) {
+      calc::Chosen chosen = calc::ChooseOption(group, optionId, selection_);
+      selection_ = chosen.selection;
+      ApplyOutcome(chosen.outcome);
     });
   }
 }

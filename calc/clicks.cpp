@@ -168,4 +168,15 @@ BoxTexts InReadOrder(const Click& click, std::vector<std::string> texts) {
   };
 }
 
+Chosen ChooseOption(OptionGroup group, int optionId, Selection selection) {
+  CalcOutcome outcome;
+  if (group == OptionGroup::Class) {
+    selection.selectedClass = optionId;
+    outcome.assignments.push_back({Box::PointHp, NumberText(ClassBaseHp(optionId))});
+  } else {
+    selection.selectedSecondClass = static_cast<std::uint8_t>(optionId);
+  }
+  return {selection, outcome};
+}
+
 }  // namespace orvane::calc

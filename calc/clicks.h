@@ -31,6 +31,14 @@ struct Click {
   Checked<CalcOutcome> (*run)(const BoxTexts& texts, const Selection& selection);
 };
 
+// What choosing an option does: the selection it leaves, and what it writes (the class options
+// fill the pure HP box with the class's base HP).
+struct Chosen {
+  Selection selection;
+  CalcOutcome outcome;
+};
+Chosen ChooseOption(OptionGroup group, int optionId, Selection selection);
+
 // The eight calculate buttons of the main window, in the order of Button.
 std::span<const Click> Clicks();
 

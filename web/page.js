@@ -1,0 +1,469 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+// Draws the windows that the program describes and passes texts to it and back. Every caption,
+// place, reading and result comes from the program (orvane.js); nothing here computes.
+'use strict';
+
+(() => {
+  let program;  // the compiled program
+  let page;     // the windows, as the program describes them
+  const byId = (id) => document.getElementById(id);
+  const make = (tag, className) => {
+    const node = document.createElement(tag);
+    if (className) node.className = className;
+    return node;
+  };
+  const call = (name, argument) =>
+    JSON.parse(program.ccall(name, 'string', argument === undefined ? [] : ['string'],
+                             argument === undefined ? [] : [argument]));
+
+  const place = (node, at) => {
+    node.style.left = `${at.left}px`;
+    node.style.top = `${at.top}px`;
+    node.style.width = `${at.width}px`;
+    node.style.height = `${at.height}px`;
+  };
+
+  // A caption with an access key marked by '&': the letter is underlined and returned.
+  const withAccessKey = (node, caption) => {
+    const at = caption.indexOf('&');
+    if (at < 0 || at + 1 >= caption.length) {
+      node.textContent = caption;
+      return '';
+    }
+    node.append(caption.slice(0, at));
+    const key = make('u');
+    key.textContent = caption[at + 1];
+    node.append(key, caption.slice(at + 2));
+    return caption[at + 1].toLowerCase();
+  };
+
+  // One control of a layout row, in its container.
+  const drawControl = (row, container, id = row.name) => {
+    let node;
+    let named;  // the element that carries the control's name
+    switch (row.kind) {
+      case 'Label':
+        node = make(row.labelFor ? 'label' : 'span', row.autoSize ? 'label auto' : 'label');
+        if (row.labelFor) node.htmlFor = row.labelFor;
+        node.textContent = row.caption;
+        break;
+      case 'TextBox':
+        node = make('input', 'box');
+        node.type = 'text';
+        node.autocomplete = 'off';
+        node.spellcheck = false;
+        if (row.locked) node.readOnly = true;
+        if (row.maxLength > 0) node.maxLength = row.maxLength;
+        break;
+      case 'CommandButton':
+        node = make('button', 'button');
+        node.type = 'button';
+        node.textContent = row.caption;
+        break;
+      case 'OptionButton': {
+        node = make('label', 'option');
+        named = make('input');
+        named.type = 'radio';
+        named.dataset.group = String(row.group);
+        const caption = make('span');
+        caption.textContent = row.caption;
+        node.append(named, caption);
+        break;
+      }
+      case 'Frame': {
+        node = make('div', 'frame');
+        const caption = make('span', 'frame-caption');
+        caption.textContent = row.caption;
+        node.append(make('div', 'frame-border'), caption);
+        break;
+      }
+      case 'PictureBox':
+        node = make('img', 'picture');
+        node.src = 'orvane.png';
+        node.alt = '';
+        node.tabIndex = 0;
+        break;
+      default:
+        throw new Error(`no such control kind: ${row.kind}`);
+    }
+    named = named || node;
+    named.id = id;
+    named.dataset.name = row.name;
+    node.dataset.kind = row.kind;
+    node.style.fontSize = `${row.fontPoints}pt`;
+    if (row.blackText) node.classList.add('black');
+    place(node, row.place);
+    if (row.autoSize) {
+      node.style.width = '';
+      node.style.height = '';
+    }
+    container.append(node);
+    return node;
+  };
+
+  // Rows in their containers: an inner frame, or the panel itself. An element's id is its
+  // control's name, or the window's name before it where the main window has that name.
+  const drawRows = (rows, parent, windowName) => {
+    const containers = new Map();
+    for (const row of rows) {
+      const id = windowName && byId(row.name) ? `${windowName}-${row.name}` : row.name;
+      const node = drawControl(row, row.container ? containers.get(row.container) : parent, id);
+      containers.set(row.name, node);
+    }
+  };
+
+  // Tab and Shift+Tab run through a focus order and wrap around within it.
+  const focusCycle = (event, order) => {
+    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+    event.preventDefault();
+    const at = order.indexOf(document.activeElement && document.activeElement.id);
+    const step = event.shiftKey ? -1 : 1;
+    const next = at < 0 ? (event.shiftKey ? order.length - 1 : 0)
+                        : (at + step + order.length) % order.length;
+    byId(order[next]).focus();
+  };
+
+  // ---- Notices: modal, one at a time, each returning the focus to where it was.
+
+  let noticeBox;
+  const drawNoticeBox = () => {
+    noticeBox = make('dialog', 'window notice');
+    noticeBox.id = 'notice';
+    noticeBox.setAttribute('aria-labelledby', 'notice-title');
+    noticeBox.setAttribute('aria-describedby', 'notice-text');
+    const bar = make('div', 'titlebar');
+    const title = make('span', 'caption');
+    title.id = 'notice-title';
+    bar.append(title);
+    const body = make('div', 'notice-body');
+    const icon = make('span', 'notice-icon');
+    icon.id = 'notice-icon';
+    icon.setAttribute('aria-hidden', 'true');
+    const text = make('p', 'notice-text');
+    text.id = 'notice-text';
+    body.append(icon, text);
+    const ok = make('button', 'button');
+    ok.type = 'button';
+    ok.id = 'notice-ok';
+    ok.textContent = page.noticeOk;
+    ok.addEventListener('click', () => noticeBox.close());
+    noticeBox.addEventListener('keydown', (event) => focusCycle(event, ['notice-ok']));
+    noticeBox.append(bar, body, ok);
+    document.body.append(noticeBox);
+  };
+
+  const showNotice = (notice) => new Promise((resolve) => {
+    const back = document.activeElement;
+    byId('notice-title').textContent = notice.title;
+    byId('notice-text').textContent = notice.text;
+    byId('notice-icon').dataset.icon = notice.icon;
+    noticeBox.addEventListener('close', () => {
+      if (back && back.focus) back.focus();
+      resolve();
+    }, { once: true });
+    noticeBox.showModal();
+    fitToScreen();
+    byId('notice-ok').focus();
+  });
+
+  // An outcome: first every notice, each closed before the next, then every assignment.
+  const apply = (outcome) => {
+    const assign = () => {
+      for (const assignment of outcome.assignments) {
+        const target = byId(assignment.target);
+        if (target instanceof HTMLInputElement) {
+          target.value = assignment.text;
+          target.scrollLeft = 0;  // long results show their first digits
+        } else {
+          target.textContent = assignment.text;
+        }
+      }
+    };
+    if (outcome.notices.length === 0) {
+      assign();
+      return Promise.resolve();
+    }
+    return outcome.notices.reduce((shown, notice) => shown.then(() => showNotice(notice)),
+                                  Promise.resolve()).then(assign);
+  };
+
+  // ---- The About window: modal here, with its OK button as default and cancel button.
+
+  let aboutBox;
+  const drawAbout = () => {
+    const about = page.about;
+    aboutBox = make('dialog', 'window about');
+    aboutBox.id = about.name;
+    aboutBox.setAttribute('aria-labelledby', `${about.name}-caption`);
+    const bar = make('div', 'titlebar');
+    const icon = make('img', 'titlebar-icon');
+    icon.src = 'orvane.png';
+    icon.alt = '';
+    const caption = make('span', 'caption');
+    caption.id = `${about.name}-caption`;
+    caption.textContent = about.caption;
+    const close = make('button', 'close');
+    close.type = 'button';
+    close.tabIndex = -1;
+    close.textContent = '\u00d7';
+    close.setAttribute('aria-hidden', 'true');
+    close.addEventListener('click', () => aboutBox.close());
+    bar.append(icon, caption, close);
+    const client = make('div', 'client');
+    client.style.width = `${about.width}px`;
+    client.style.height = `${about.height}px`;
+    aboutBox.append(bar, client);
+    document.body.append(aboutBox);
+    drawRows(about.controls, client, about.name);
+    for (const line of about.lines) {
+      const drawn = make('div', 'line');
+      drawn.dataset.name = line.name;
+      drawn.dataset.index = String(line.index);
+      place(drawn, { left: line.left, top: line.top, width: line.width, height: line.thickness });
+      drawn.style.background = line.color;
+      client.append(drawn);
+    }
+    client.querySelector('[data-name="cmdOK"]').addEventListener('click', () => aboutBox.close());
+    aboutBox.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' && !event.isComposing) {
+        event.preventDefault();
+        aboutBox.close();
+      }
+      focusCycle(event, about.focusOrder);
+    });
+  };
+
+  const showAbout = () => {
+    const back = document.activeElement;
+    aboutBox.addEventListener('close', () => {
+      if (back && back.focus) back.focus();
+    }, { once: true });
+    aboutBox.showModal();
+    fitToScreen();
+    byId('cmdOK').focus();
+  };
+
+  // ---- The main window.
+
+  const panels = [];
+  const showMode = (mode) => {
+    const shown = page.main.panels[mode];
+    byId(page.main.modeLabel.name).textContent = shown.modeCaption;
+    panels.forEach((panel, index) => { panel.hidden = index !== mode; });
+    // The caret follows the user into the new panel, to its first control; within the same
+    // panel it stays put.
+    if (!panels[mode].contains(document.activeElement)) byId(shown.focusOrder[0]).focus();
+  };
+  const currentMode = () => panels.findIndex((panel) => !panel.hidden);
+
+  // The menu bar: a menu opens by a click or by Alt with its access key; the arrow keys move
+  // within it, Enter chooses, Escape closes it and the focus goes back to where it was.
+  const drawMenus = (bar) => {
+    const accessKeys = new Map();
+    let open = null;
+    let back = null;
+    const close = () => {
+      if (!open) return;
+      open.popup.hidden = true;
+      open.button.setAttribute('aria-expanded', 'false');
+      open = null;
+      if (back && back.focus) back.focus();
+    };
+    const choose = (item) => {
+      close();
+      if (item.about) {
+        showAbout();
+      } else {
+        showMode(item.mode);
+      }
+    };
+    for (const menu of page.main.menus) {
+      const holder = make('div', 'menu');
+      const button = make('button', 'menu-button');
+      button.type = 'button';
+      button.id = menu.name;
+      button.tabIndex = -1;
+      button.setAttribute('aria-haspopup', 'menu');
+      button.setAttribute('aria-expanded', 'false');
+      const key = withAccessKey(button, menu.caption);
+      const popup = make('div', 'menu-popup');
+      popup.setAttribute('role', 'menu');
+      popup.hidden = true;
+      const entries = menu.items.map((item) => {
+        const entry = make('div', 'menu-item');
+        entry.id = item.name;
+        entry.setAttribute('role', 'menuitem');
+        entry.tabIndex = -1;
+        entry.textContent = item.caption;
+        entry.addEventListener('click', () => choose(item));
+        entry.addEventListener('mouseenter', () => entry.focus());
+        popup.append(entry);
+        return { entry, item };
+      });
+      const state = { button, popup, entries };
+      const openMenu = () => {
+        if (open === state) return;
+        if (!open) back = document.activeElement;
+        else { open.popup.hidden = true; open.button.setAttribute('aria-expanded', 'false'); }
+        open = state;
+        popup.hidden = false;
+        button.setAttribute('aria-expanded', 'true');
+        entries[0].entry.focus();
+      };
+      button.addEventListener('mousedown', (event) => event.preventDefault());
+      button.addEventListener('click', () => (open === state ? close() : openMenu()));
+      popup.addEventListener('keydown', (event) => {
+        const at = entries.findIndex(({ entry }) => entry === document.activeElement);
+        if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+          const step = event.key === 'ArrowDown' ? 1 : -1;
+          entries[(at + step + entries.length) % entries.length].entry.focus();
+        } else if (event.key === 'Enter' || event.key === ' ') {
+          if (at >= 0) choose(entries[at].item);
+        } else if (event.key === 'Escape') {
+          close();
+        } else if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
+          const menus = [...accessKeys.values()];
+          const here = menus.indexOf(openMenu);
+          close();
+          menus[(here + (event.key === 'ArrowRight' ? 1 : -1) + menus.length) % menus.length]();
+        } else {
+          return;
+        }
+        event.preventDefault();
+        event.stopPropagation();
+      });
+      if (key) accessKeys.set(key, openMenu);
+      holder.append(button, popup);
+      bar.append(holder);
+    }
+    document.addEventListener('mousedown', (event) => {
+      if (open && !open.popup.contains(event.target) && event.target !== open.button) close();
+    });
+    return (event) => {
+      if (!event.altKey || event.ctrlKey || event.metaKey) return false;
+      const openMenu = accessKeys.get(event.key.toLowerCase()) ||
+                       accessKeys.get((event.code || '').replace(/^Key/, '').toLowerCase());
+      if (!openMenu) return false;
+      event.preventDefault();
+      openMenu();
+      return true;
+    };
+  };
+
+  const drawMain = () => {
+    const main = page.main;
+    document.title = main.caption;
+    const window = make('div', 'window main');
+    window.id = main.name;
+    window.setAttribute('role', 'application');
+    window.setAttribute('aria-labelledby', `${main.name}-caption`);
+    const bar = make('div', 'titlebar');
+    const icon = make('img', 'titlebar-icon');
+    icon.src = 'orvane.png';
+    icon.alt = '';
+    const caption = make('span', 'caption');
+    caption.id = `${main.name}-caption`;
+    caption.textContent = main.caption;
+    bar.append(icon, caption);
+    const menuBar = make('div', 'menubar');
+    menuBar.setAttribute('role', 'menubar');
+    const client = make('div', 'client');
+    client.id = 'client';
+    client.style.width = `${main.width}px`;
+    client.style.height = `${main.height}px`;
+    window.append(bar, menuBar, client);
+    byId('screen').append(window);
+    const menuKey = drawMenus(menuBar);
+
+    drawControl(main.modeLabel, client);
+    for (const panel of main.panels) {
+      const frame = make('div', 'panel');
+      frame.id = panel.name;
+      place(frame, panel.place);
+      client.append(frame);
+      drawRows(panel.controls, frame);
+      panels.push(frame);
+    }
+
+    // The calculate buttons and the option buttons: the program reads and answers.
+    for (const panel of main.panels) {
+      for (const row of panel.controls) {
+        if (row.kind === 'CommandButton') {
+          byId(row.name).addEventListener('click', () => apply(call('orvane_press', row.name)));
+        } else if (row.kind === 'OptionButton') {
+          const option = byId(row.name);
+          const group = () => panels[main.panels.indexOf(panel)]
+            .querySelectorAll(`input[type=radio][data-group="${row.group}"]`);
+          option.addEventListener('click', () => {
+            // Each panel's options are a group of their own; choosing one clears the others.
+            for (const other of group()) other.checked = other === option;
+            apply(call('orvane_choose', row.name));
+          });
+          option.addEventListener('keydown', (event) => {
+            const step = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[event.key];
+            if (!step) return;
+            event.preventDefault();
+            const all = [...group()];
+            const next = all[(all.indexOf(option) + step + all.length) % all.length];
+            next.focus();
+            next.click();
+          });
+        }
+      }
+    }
+
+    window.addEventListener('keydown', (event) => {
+      if (menuKey(event)) return;
+      // Enter and Escape press no button of this window; Space still presses the focused one.
+      if ((event.key === 'Enter' || event.key === 'Escape') && event.target.matches('button')) {
+        event.preventDefault();
+      }
+      if (event.target.closest('.menu-popup')) return;
+      focusCycle(event, main.panels[currentMode()].focusOrder);
+    });
+    // Alt with an access key anywhere on the page opens its menu.
+    document.addEventListener('keydown', (event) => {
+      if (!window.contains(event.target) && !document.querySelector('dialog[open]')) menuKey(event);
+    });
+    showMode(0);
+  };
+
+  // On a screen narrower than the window, the whole window scales down to fit the width.
+  const fitToScreen = () => {
+    const room = document.documentElement.clientWidth - 16;
+    for (const node of document.querySelectorAll('.window')) {
+      node.style.transform = '';
+      const scale = Math.min(1, room / node.offsetWidth);
+      node.style.transform = scale < 1 ? `scale(${scale})` : '';
+      if (node.id === page.main.name) {
+        byId('screen').style.height = `${node.offsetHeight * scale}px`;
+      }
+    }
+  };
+
+  const start = (compiled) => {
+    program = compiled;
+    const described = program.ccall('orvane_page', 'string', [], []);
+    if (!described) throw new Error('the window layout binds a control twice or not at all');
+    page = JSON.parse(described);
+    drawMain();
+    drawAbout();
+    drawNoticeBox();
+    fitToScreen();
+    addEventListener('resize', fitToScreen);
+    document.documentElement.dataset.ready = String(Math.round(performance.now()));
+  };
+
+  // The program reads each box's text through this, when a button asks for it.
+  OrvaneProgram({ boxText: (id) => byId(id).value }).then(start);
+
+  // Opened over http, the page can be installed and keeps its files for use without the
+  // network; from file:// it has them already.
+  if (location.protocol.startsWith('http')) {
+    const manifest = make('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+  }
+})();
