@@ -146,21 +146,34 @@
     ok.type = 'button';
     ok.id = 'notice-ok';
     ok.textContent = page.noticeOk;
-    ok.addEventListener('click', () => noticeBox.close());
+    ok.addEventListener('click', () => closeNotice());
     noticeBox.addEventListener('keydown', (event) => focusCycle(event, ['notice-ok']));
+    // Escape, and whatever else closes the box; a close that comes after the next notice has
+    // opened belongs to the one before and is let go.
+    noticeBox.addEventListener('cancel', (event) => {
+      event.preventDefault();
+      closeNotice();
+    });
+    noticeBox.addEventListener('close', () => {
+      if (!noticeBox.open) closeNotice();
+    });
     noticeBox.append(bar, body, ok);
     document.body.append(noticeBox);
   };
 
+  // The notice shown now: closing it, by OK, Enter or Escape, goes on to the next one at once.
+  let closeNotice = () => {};
   const showNotice = (notice) => new Promise((resolve) => {
     const back = document.activeElement;
     byId('notice-title').textContent = notice.title;
     byId('notice-text').textContent = notice.text;
     byId('notice-icon').dataset.icon = notice.icon;
-    noticeBox.addEventListener('close', () => {
+    closeNotice = () => {
+      closeNotice = () => {};
+      if (noticeBox.open) noticeBox.close();
       if (back && back.focus) back.focus();
       resolve();
-    }, { once: true });
+    };
     noticeBox.showModal();
     fitToScreen();
     byId('notice-ok').focus();
@@ -428,16 +441,14 @@
     showMode(0);
   };
 
-  // On a screen narrower than the window, the whole window scales down to fit the width.
+  // On a screen narrower than the window, the whole window scales down to fit the width; the
+  // user can still zoom in.
   const fitToScreen = () => {
     const room = document.documentElement.clientWidth - 16;
     for (const node of document.querySelectorAll('.window')) {
-      node.style.transform = '';
+      node.style.zoom = '';
       const scale = Math.min(1, room / node.offsetWidth);
-      node.style.transform = scale < 1 ? `scale(${scale})` : '';
-      if (node.id === page.main.name) {
-        byId('screen').style.height = `${node.offsetHeight * scale}px`;
-      }
+      node.style.zoom = scale < 1 ? String(scale) : '';
     }
   };
 

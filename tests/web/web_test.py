@@ -1,0 +1,833 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+"""The web page in Debian's Chromium, headless, served on 127.0.0.1.
+
+    web_test.py PAGE_FOLDER NATIVE_CLICKS SCREENSHOT_FOLDER
+
+Every button's answers are compared with the desktop's calculators (NATIVE_CLICKS), for a table
+of cases typed into the boxes and for random clicks; the windows' places, focus orders, maximum
+lengths, menus and dialogs are compared with the layout written out below; then the page is used
+offline and on a phone's screen. Each check reports what it compared; any failure fails the run.
+"""
+import os
+import random
+import subprocess
+import sys
+import time
+
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser, Server  # noqa: E402
+
+PAGE, NATIVE, SHOTS = sys.argv[1:4]
+
+# ---- What the page must show, written out here, not read from the program ----------------------
+
+# The boxes in the calculators' order of boxes, and the one caption they change.
+BOXES = [
+    "txt_체력", "txt_마력", "txt_현재경험치", "txt_나중체력", "txt_나중마력", "txt_남은경험치",
+    "txt_obj_순수체력", "txt_obj_순수마력", "txt_obj_목표체력", "txt_obj_목표마력",
+    "txt_obj_해야할경험치", "txt_point_unit", "txt_point_sub_current_str",
+    "txt_point_sub_current_int", "txt_point_sub_current_wis", "txt_point_current_con",
+    "txt_point_sub_current_dex", "txt_point_sub_object_str", "txt_point_sub_object_int",
+    "txt_point_sub_object_wis", "txt_point_sub_object_con", "txt_point_sub_object_dex",
+    "txt_point_hp", "txt_point_exp", "txt_ability_ability", "txt_ability_exp",
+    "txt_AEXP_현재어빌", "txt_AEXP_목표어빌", "txt_AEXP_AEXP", "txt_AEXP_목표어빌경험치",
+]
+CAPTIONS = ["Label6"]
+
+STATS = ["txt_point_sub_current_str", "txt_point_sub_current_int", "txt_point_sub_current_wis",
+         "txt_point_current_con", "txt_point_sub_current_dex", "txt_point_sub_object_str",
+         "txt_point_sub_object_int", "txt_point_sub_object_wis", "txt_point_sub_object_con",
+         "txt_point_sub_object_dex"]
+# Each calculate button: its number in the calculators' order, its mode (0-based) and the boxes
+# it reads, in their reading order.
+BUTTONS = {
+    "cmd_체력계산": (0, 0, ["txt_체력", "txt_현재경험치"]),
+    "cmd_마력계산": (1, 0, ["txt_마력", "txt_현재경험치"]),
+    "cmd_obj_체력계산": (2, 1, ["txt_obj_순수체력", "txt_obj_목표체력"]),
+    "cmd_obj_마력계산": (3, 1, ["txt_obj_순수마력", "txt_obj_목표마력"]),
+    "cmd_obj_체마계산": (4, 1, ["txt_obj_순수체력", "txt_obj_목표체력", "txt_obj_순수마력",
+                            "txt_obj_목표마력"]),
+    "cmd_point_cal": (5, 2, ["txt_point_unit", *STATS, "txt_point_hp"]),
+    "cmd_ability": (6, 3, ["txt_ability_ability"]),
+    "cmd_AEXP_계산": (7, 4, ["txt_AEXP_현재어빌", "txt_AEXP_목표어빌", "txt_AEXP_AEXP"]),
+}
+# The result boxes of each mode, which only the program writes.
+RESULTS = [["txt_나중체력", "txt_나중마력", "txt_남은경험치"], ["txt_obj_해야할경험치"],
+           ["txt_point_exp"], ["txt_ability_exp"], ["txt_AEXP_목표어빌경험치"]]
+# The option buttons: what each one selects, a class (mode 3) or a second class (modes 4, 5).
+OPTIONS = {
+    "opt_point_warrior": ("class", 0), "opt_point_rogue": ("class", 1),
+    "opt_point_wizard": ("class", 2), "opt_point_priest": ("class", 3),
+    "opt_point_monk": ("class", 4),
+    "opt_ability_gradiator": ("second", 1), "opt_ability_archer": ("second", 2),
+    "opt_ability_summoner": ("second", 3), "opt_ability_bard": ("second", 4),
+    "opt_ability_druid": ("second", 5),
+    "opt_AEXP_검투사": ("second", 1), "opt_AEXP_궁사": ("second", 2), "opt_AEXP_소환사": ("second", 3),
+    "opt_AEXP_바드": ("second", 4), "opt_AEXP_수인": ("second", 5),
+}
+
+# The mode menu's items: item, caption, the panel it shows, the mode label's caption.
+MODES = [
+    ("CurrentEXP_to_hpmp", "현재경험치로 체/마계산", "현재_경험치_체마계산",
+     "현재 모드 : 현재 경험치로 체/마 계산"),
+    ("objectHpMp_to_exp", "목표체마까지의 경험치계산", "목표체마까지의경험치",
+     "현재 모드 : 목표체마까지의 경험치 계산"),
+    ("point_cal", "목표포인트까지의 경험치", "포인트",
+     "현재 모드 : 현재 포인트에서 목표포인트까지 n개씩 끊어서 포인트 살때 드는 경험치"),
+    ("ability", "어빌리티 계산", "어빌리티", "현재 모드 : 그 어빌때의 필요어빌리티 구하기"),
+    ("ability_x_y_exp", "어빌 X부터 Y까지의 필요경험치", "총어빌리티",
+     "현재 모드 : 목표어빌까지의 필요경험치"),
+]
+PANELS = {"현재_경험치_체마계산": (720, 1200, 7215, 4695), "목표체마까지의경험치": (720, 1200, 7215, 4695),
+          "포인트": (720, 1200, 7215, 4695), "어빌리티": (600, 1080, 7455, 4935),
+          "총어빌리티": (600, 1200, 7575, 4935)}
+
+FOCUS_ORDERS = [
+    ["txt_체력", "txt_마력", "txt_현재경험치", "cmd_체력계산", "cmd_마력계산", "txt_나중체력",
+     "txt_나중마력", "txt_남은경험치"],
+    ["txt_obj_순수체력", "txt_obj_순수마력", "txt_obj_목표체력", "txt_obj_목표마력",
+     "txt_obj_해야할경험치", "cmd_obj_체력계산", "cmd_obj_마력계산", "cmd_obj_체마계산"],
+    ["opt_point_warrior", "opt_point_rogue", "opt_point_wizard", "opt_point_priest",
+     "opt_point_monk", "txt_point_unit", *STATS, "txt_point_hp", "txt_point_exp",
+     "cmd_point_cal"],
+    ["opt_ability_gradiator", "opt_ability_archer", "opt_ability_summoner", "opt_ability_bard",
+     "opt_ability_druid", "txt_ability_ability", "txt_ability_exp", "cmd_ability"],
+    ["opt_AEXP_검투사", "opt_AEXP_궁사", "opt_AEXP_소환사", "opt_AEXP_바드", "opt_AEXP_수인",
+     "txt_AEXP_현재어빌", "txt_AEXP_목표어빌", "txt_AEXP_AEXP", "cmd_AEXP_계산",
+     "txt_AEXP_목표어빌경험치"],
+]
+
+# Every control: window or panel, name, kind, place in twips, container (an inner frame),
+# whether it sizes itself to its content, maximum length typed (0: none), locked.
+LAYOUT = [
+    ('현재_경험치_체마계산', 'Label1', 'label', (360, 600, 840, 240), None, True, 0, False),
+    ('현재_경험치_체마계산', 'txt_체력', 'text box', (1320, 600, 1335, 345), None, False, 7, False),
+    ('현재_경험치_체마계산', 'Label2', 'label', (360, 1080, 840, 240), None, True, 0, False),
+    ('현재_경험치_체마계산', 'txt_마력', 'text box', (1320, 1080, 1335, 360), None, False, 7, False),
+    ('현재_경험치_체마계산', 'Label3', 'label', (120, 1560, 1095, 240), None, True, 0, False),
+    ('현재_경험치_체마계산', 'txt_현재경험치', 'text box', (1320, 1560, 1335, 360), None, False, 10, False),
+    ('현재_경험치_체마계산', 'cmd_체력계산', 'command button', (600, 2520, 1095, 495), None, False, 0, False),
+    ('현재_경험치_체마계산', 'cmd_마력계산', 'command button', (2880, 2520, 1095, 495), None, False, 0, False),
+    ('현재_경험치_체마계산', 'Label4', 'label', (3960, 600, 840, 240), None, True, 0, False),
+    ('현재_경험치_체마계산', 'Label5', 'label', (3960, 1080, 840, 240), None, True, 0, False),
+    ('현재_경험치_체마계산', 'Label6', 'label', (3720, 1560, 1095, 240), None, True, 0, False),
+    ('현재_경험치_체마계산', 'txt_나중체력', 'text box', (5160, 600, 1335, 360), None, False, 0, True),
+    ('현재_경험치_체마계산', 'txt_나중마력', 'text box', (5160, 1080, 1335, 360), None, False, 0, True),
+    ('현재_경험치_체마계산', 'txt_남은경험치', 'text box', (5160, 1560, 1335, 375), None, False, 0, True),
+    ('목표체마까지의경험치', 'Label7', 'label', (360, 600, 975, 255), None, False, 0, False),
+    ('목표체마까지의경험치', 'txt_obj_순수체력', 'text box', (1560, 600, 1215, 360), None, False, 7, False),
+    ('목표체마까지의경험치', 'Label8', 'label', (360, 1200, 975, 255), None, False, 0, False),
+    ('목표체마까지의경험치', 'txt_obj_순수마력', 'text box', (1560, 1200, 1215, 360), None, False, 7, False),
+    ('목표체마까지의경험치', 'Label9', 'label', (3480, 600, 1215, 255), None, False, 0, False),
+    ('목표체마까지의경험치', 'Label10', 'label', (3480, 1200, 855, 255), None, False, 0, False),
+    ('목표체마까지의경험치', 'txt_obj_목표체력', 'text box', (4560, 600, 1215, 360), None, False, 7, False),
+    ('목표체마까지의경험치', 'txt_obj_목표마력', 'text box', (4560, 1200, 1215, 360), None, False, 7, False),
+    ('목표체마까지의경험치', 'Label11', 'label', (600, 2160, 2160, 240), None, True, 0, False),
+    ('목표체마까지의경험치', 'txt_obj_해야할경험치', 'text box', (3720, 2160, 2055, 360), None, False, 0, True),
+    ('목표체마까지의경험치', 'cmd_obj_체력계산', 'command button', (720, 3240, 1215, 495), None, False, 0, False),
+    ('목표체마까지의경험치', 'cmd_obj_마력계산', 'command button', (2520, 3240, 1335, 495), None, False, 0, False),
+    ('목표체마까지의경험치', 'cmd_obj_체마계산', 'command button', (4320, 3240, 1455, 495), None, False, 0, False),
+    ('포인트', 'Label12', 'label', (360, 480, 2400, 240), None, True, 0, False),
+    ('포인트', 'opt_point_warrior', 'option button', (360, 960, 735, 255), None, False, 0, False),
+    ('포인트', 'opt_point_rogue', 'option button', (1320, 960, 735, 255), None, False, 0, False),
+    ('포인트', 'opt_point_wizard', 'option button', (2280, 960, 975, 255), None, False, 0, False),
+    ('포인트', 'opt_point_priest', 'option button', (3360, 960, 975, 255), None, False, 0, False),
+    ('포인트', 'opt_point_monk', 'option button', (4560, 960, 1095, 255), None, False, 0, False),
+    ('포인트', 'lbl_question', 'label', (3000, 1560, 2505, 240), None, True, 0, False),
+    ('포인트', 'txt_point_unit', 'text box', (5640, 1560, 1335, 270), None, False, 4, False),
+    ('포인트', 'frame_point_current', 'frame', (480, 1920, 1815, 2535), None, False, 0, False),
+    ('포인트', 'Label13', 'label', (360, 480, 240, 240), 'frame_point_current', True, 0, False),
+    ('포인트', 'Label14', 'label', (360, 840, 195, 240), 'frame_point_current', True, 0, False),
+    ('포인트', 'Label15', 'label', (360, 1200, 345, 240), 'frame_point_current', True, 0, False),
+    ('포인트', 'Label16', 'label', (360, 1560, 360, 240), 'frame_point_current', True, 0, False),
+    ('포인트', 'Label17', 'label', (360, 1920, 360, 240), 'frame_point_current', True, 0, False),
+    ('포인트', 'txt_point_sub_current_str', 'text box', (960, 480, 615, 270), 'frame_point_current', False, 3, False),
+    ('포인트', 'txt_point_sub_current_int', 'text box', (960, 840, 615, 270), 'frame_point_current', False, 3, False),
+    ('포인트', 'txt_point_sub_current_wis', 'text box', (960, 1200, 615, 270), 'frame_point_current', False, 3, False),
+    ('포인트', 'txt_point_current_con', 'text box', (960, 1560, 615, 270), 'frame_point_current', False, 3, False),
+    ('포인트', 'txt_point_sub_current_dex', 'text box', (960, 1920, 615, 270), 'frame_point_current', False, 3, False),
+    ('포인트', 'Frame_point_object', 'frame', (2880, 1920, 1815, 2535), None, False, 0, False),
+    ('포인트', 'txt_point_sub_object_str', 'text box', (960, 480, 615, 270), 'Frame_point_object', False, 3, False),
+    ('포인트', 'txt_point_sub_object_int', 'text box', (960, 840, 615, 270), 'Frame_point_object', False, 3, False),
+    ('포인트', 'txt_point_sub_object_wis', 'text box', (960, 1200, 615, 270), 'Frame_point_object', False, 3, False),
+    ('포인트', 'txt_point_sub_object_con', 'text box', (960, 1560, 615, 270), 'Frame_point_object', False, 3, False),
+    ('포인트', 'txt_point_sub_object_dex', 'text box', (960, 1920, 615, 270), 'Frame_point_object', False, 3, False),
+    ('포인트', 'Label22', 'label', (360, 480, 240, 240), 'Frame_point_object', True, 0, False),
+    ('포인트', 'Label21', 'label', (360, 840, 195, 240), 'Frame_point_object', True, 0, False),
+    ('포인트', 'Label20', 'label', (360, 1200, 345, 240), 'Frame_point_object', True, 0, False),
+    ('포인트', 'Label19', 'label', (360, 1560, 360, 240), 'Frame_point_object', True, 0, False),
+    ('포인트', 'Label18', 'label', (360, 1920, 360, 240), 'Frame_point_object', True, 0, False),
+    ('포인트', 'Label23', 'label', (4800, 2280, 930, 240), None, True, 0, False),
+    ('포인트', 'txt_point_hp', 'text box', (5760, 2280, 1335, 270), None, False, 7, False),
+    ('포인트', 'Label24', 'label', (5160, 2760, 1455, 615), None, False, 0, False),
+    ('포인트', 'txt_point_exp', 'text box', (4800, 3360, 2295, 270), None, False, 0, True),
+    ('포인트', 'cmd_point_cal', 'command button', (5280, 3960, 1215, 495), None, False, 0, False),
+    ('어빌리티', 'Label25', 'label', (360, 600, 2715, 240), None, True, 0, False),
+    ('어빌리티', 'opt_ability_gradiator', 'option button', (360, 1080, 1095, 255), None, False, 0, False),
+    ('어빌리티', 'opt_ability_archer', 'option button', (1560, 1080, 975, 255), None, False, 0, False),
+    ('어빌리티', 'opt_ability_summoner', 'option button', (2520, 1080, 1095, 255), None, False, 0, False),
+    ('어빌리티', 'opt_ability_bard', 'option button', (3720, 1080, 1215, 240), None, False, 0, False),
+    ('어빌리티', 'opt_ability_druid', 'option button', (4680, 1080, 1215, 255), None, False, 0, False),
+    ('어빌리티', 'Label26', 'label', (480, 1680, 3750, 240), None, True, 0, False),
+    ('어빌리티', 'txt_ability_ability', 'text box', (4440, 1680, 615, 255), None, False, 2, False),
+    ('어빌리티', 'lbl_ability_label', 'label', (1440, 2280, 2055, 255), None, False, 0, False),
+    ('어빌리티', 'txt_ability_exp', 'text box', (3120, 2280, 1695, 270), None, False, 0, True),
+    ('어빌리티', 'cmd_ability', 'command button', (2880, 3480, 1215, 375), None, False, 0, False),
+    ('총어빌리티', 'opt_AEXP_검투사', 'option button', (960, 720, 975, 255), None, False, 0, False),
+    ('총어빌리티', 'opt_AEXP_궁사', 'option button', (2160, 720, 855, 255), None, False, 0, False),
+    ('총어빌리티', 'opt_AEXP_소환사', 'option button', (3120, 720, 975, 255), None, False, 0, False),
+    ('총어빌리티', 'opt_AEXP_바드', 'option button', (4200, 720, 975, 255), None, False, 0, False),
+    ('총어빌리티', 'opt_AEXP_수인', 'option button', (5160, 720, 975, 255), None, False, 0, False),
+    ('총어빌리티', 'Label27', 'label', (600, 1320, 2145, 240), None, True, 0, False),
+    ('총어빌리티', 'txt_AEXP_현재어빌', 'text box', (2880, 1320, 615, 255), None, False, 2, False),
+    ('총어빌리티', 'Label28', 'label', (600, 1800, 2145, 240), None, True, 0, False),
+    ('총어빌리티', 'txt_AEXP_목표어빌', 'text box', (2880, 1800, 615, 270), None, False, 2, False),
+    ('총어빌리티', 'Label29', 'label', (600, 2280, 2340, 240), None, True, 0, False),
+    ('총어빌리티', 'txt_AEXP_AEXP', 'text box', (3120, 2280, 1455, 270), None, False, 10, False),
+    ('총어빌리티', 'cmd_AEXP_계산', 'command button', (2760, 3840, 1455, 375), None, False, 0, False),
+    ('총어빌리티', 'Label30', 'label', (600, 3000, 2280, 240), None, True, 0, False),
+    ('총어빌리티', 'txt_AEXP_목표어빌경험치', 'text box', (3000, 3000, 1575, 270), None, False, 0, True),
+]
+ABOUT_LAYOUT = [
+    ('picIcon', (240, 240, 540, 540)),
+    ('lblTitle', (1050, 240, 3885, 480)),
+    ('lblVersion', (1050, 780, 3885, 225)),
+    ('lblDescription', (1050, 1125, 3885, 810)),
+    ('Label1', (1080, 2040, 2895, 255)),
+    ('lblDisclaimer', (255, 2625, 3870, 825)),
+    ('cmdOK', (4245, 2625, 1260, 345)),
+]
+ABOUT_TEXTS = {
+    "lblTitle": "Orvane", "lblVersion": "Version 1.1.1", "cmdOK": "확인",
+    "lblDescription": "보통 체마계산 기능, 어빌리티 필경 계산, 포인트 계산 기능이 포함되어 있습니다."
+                      "   다음 버전에는 가이드북 추가예정",
+}
+REFUSAL = "목표체력이나 목표마력이 현재체력 또는 현재마력보다 낮을 수는 없습니다"
+
+
+def designed_overlaps():
+    """The pairs of controls whose places in the layout above cross (the layout has a few)."""
+    places = {}
+    for owner, name, _, (left, top, width, height), container in (row[:5] for row in LAYOUT):
+        if container:
+            frame = next(r[3] for r in LAYOUT if r[1] == container)
+            left, top = left + frame[0], top + frame[1]
+        places[name] = (owner, left, top, width, height, container)
+    pairs = set()
+    for a, (pa, la, ta, wa, ha, ca) in places.items():
+        for b, (pb, lb, tb, wb, hb, cb) in places.items():
+            if a < b and pa == pb and a not in (cb,) and b not in (ca,) and \
+                    la < lb + wb and lb < la + wa and ta < tb + hb and tb < ta + ha:
+                pairs.add(frozenset({a, b}))
+    return pairs
+
+# The cases the calculator tests name, typed into the boxes: button, options chosen first, texts.
+CASES = [
+    ("체력계산", "cmd_체력계산", [], {"txt_체력": "1000", "txt_현재경험치": "2000000"}),
+    ("마력계산, a comma ends the number", "cmd_마력계산", [], {"txt_마력": "1,000", "txt_현재경험치": "500"}),
+    ("체력계산 from nothing", "cmd_체력계산", [], {}),
+    ("hex and octal", "cmd_체력계산", [], {"txt_체력": "&H3E8", "txt_현재경험치": "&O7654321"}),
+    ("blanks and exponents", "cmd_마력계산", [], {"txt_마력": " 5 0 0", "txt_현재경험치": "2.5E5"}),
+    ("pure HP beyond the double range", "cmd_체력계산", [], {"txt_체력": "1e999"}),
+    ("experience below the double range", "cmd_마력계산", [], {"txt_현재경험치": "-1e999"}),
+    ("a fraction", "cmd_체력계산", [], {"txt_체력": ".5", "txt_현재경험치": "9999999999"}),
+    ("a negative pure HP", "cmd_체력계산", [], {"txt_체력": "-4.5e7", "txt_현재경험치": "3"}),
+    ("mode 1 past the closed form", "cmd_마력계산", [], {"txt_마력": ".5", "txt_현재경험치": "1.05e17"}),
+    ("to target HP", "cmd_obj_체력계산", [], {"txt_obj_순수체력": "1000", "txt_obj_목표체력": "1120"}),
+    ("to target MP", "cmd_obj_마력계산", [], {"txt_obj_순수마력": "500", "txt_obj_목표마력": "600"}),
+    ("to target MP, not on a step", "cmd_obj_마력계산", [], {"txt_obj_순수마력": "500", "txt_obj_목표마력": "610"}),
+    ("to both targets", "cmd_obj_체마계산", [],
+     {"txt_obj_순수체력": "1000", "txt_obj_목표체력": "1120", "txt_obj_순수마력": "500", "txt_obj_목표마력": "600"}),
+    ("both targets refused", "cmd_obj_체마계산", [],
+     {"txt_obj_순수체력": "1000", "txt_obj_목표체력": "900", "txt_obj_순수마력": "500", "txt_obj_목표마력": "600"}),
+    ("target HP beyond 32 bits", "cmd_obj_체력계산", [], {"txt_obj_목표체력": "3e9"}),
+    ("a long climb", "cmd_obj_체마계산", [],
+     {"txt_obj_순수체력": "-1407e8", "txt_obj_목표체력": "-139e9", "txt_obj_순수마력": "-4e8", "txt_obj_목표마력": "4.04e8"}),
+    ("a long climb that overflows", "cmd_obj_체력계산", [], {"txt_obj_순수체력": "-1e300", "txt_obj_목표체력": "1e300"}),
+    ("stat points, warrior", "cmd_point_cal", ["opt_point_warrior"],
+     {"txt_point_unit": "2", "txt_point_sub_current_str": "100", "txt_point_sub_object_str": "103"}),
+    ("stat points, rogue, dex", "cmd_point_cal", ["opt_point_rogue"],
+     {"txt_point_unit": "1", "txt_point_sub_object_dex": "1", "txt_point_hp": "13000"}),
+    ("stat points without a class", "cmd_point_cal", [],
+     {"txt_point_unit": "1", "txt_point_sub_object_str": "5", "txt_point_hp": "17000"}),
+    ("stat points lowered, refused", "cmd_point_cal", ["opt_point_monk"],
+     {"txt_point_unit": "1", "txt_point_sub_current_con": "150", "txt_point_sub_object_con": "149"}),
+    ("a stat beyond a byte", "cmd_point_cal", ["opt_point_wizard"],
+     {"txt_point_unit": "1", "txt_point_sub_current_str": "256"}),
+    ("a unit that rounds to zero", "cmd_point_cal", ["opt_point_priest"],
+     {"txt_point_unit": "0.4", "txt_point_sub_current_str": "100", "txt_point_sub_object_str": "103"}),
+    ("a stat past the class's cap", "cmd_point_cal", ["opt_point_warrior"],
+     {"txt_point_unit": "1", "txt_point_sub_object_wis": "150"}),
+    ("a climb of stat points that overflows", "cmd_point_cal", ["opt_point_warrior"],
+     {"txt_point_unit": "200", "txt_point_sub_object_str": "200", "txt_point_hp": "3.5e302"}),
+    ("one ability level, no class", "cmd_ability", [], {"txt_ability_ability": "1"}),
+    ("one ability level, archer", "cmd_ability", ["opt_ability_archer"], {"txt_ability_ability": "1"}),
+    ("an ability level beyond a byte", "cmd_ability", ["opt_ability_bard"], {"txt_ability_ability": "-1"}),
+    ("ability experience to a target", "cmd_AEXP_계산", ["opt_AEXP_검투사"],
+     {"txt_AEXP_현재어빌": "1", "txt_AEXP_목표어빌": "10", "txt_AEXP_AEXP": "1000"}),
+    ("ability experience, no class", "cmd_AEXP_계산", [], {"txt_AEXP_현재어빌": "1", "txt_AEXP_목표어빌": "2"}),
+    ("ability experience, levels beyond a byte", "cmd_AEXP_계산", ["opt_AEXP_수인"],
+     {"txt_AEXP_현재어빌": "-1", "txt_AEXP_AEXP": "-5"}),
+    ("ability experience beyond the double range", "cmd_AEXP_계산", ["opt_AEXP_궁사"],
+     {"txt_AEXP_현재어빌": "1", "txt_AEXP_목표어빌": "2", "txt_AEXP_AEXP": "1e999"}),
+    ("ability experience, target below current", "cmd_AEXP_계산", ["opt_AEXP_소환사"],
+     {"txt_AEXP_현재어빌": "10", "txt_AEXP_목표어빌": "2"}),
+    ("ability experience, Korean text", "cmd_AEXP_계산", ["opt_AEXP_바드"],
+     {"txt_AEXP_현재어빌": "일", "txt_AEXP_목표어빌": "5", "txt_AEXP_AEXP": "순수체력"}),
+]
+
+# ---- The run ------------------------------------------------------------------------------------
+
+failures = []
+checked = {"comparisons": 0}
+
+
+def expect(condition, message):
+    checked["comparisons"] += 1
+    if not condition:
+        failures.append(message)
+        print(f"FAIL: {message}", flush=True)
+    return condition
+
+
+def near(a, b):
+    return abs(a - b) <= 1.0
+
+
+class Page:
+    def __init__(self, driver, url):
+        self.driver = driver
+        self.url = url
+
+    def open(self):
+        self.driver.get(self.url)
+        for _ in range(200):
+            if self.driver.execute_script("return document.documentElement.dataset.ready"):
+                return
+            time.sleep(0.025)
+        raise RuntimeError(f"the page at {self.url} never became ready")
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def by_id(self, name):
+        return self.driver.find_element("id", name)
+
+    def active(self):
+        return self.js("return document.activeElement && document.activeElement.id")
+
+    def open_dialog(self):
+        return self.js("const d = document.querySelector('dialog[open]'); return d && d.id")
+
+    def choose_menu(self, menu, item):
+        self.by_id(menu).click()
+        self.by_id(item).click()
+
+    def show_mode(self, mode):
+        self.choose_menu("mode", MODES[mode][0])
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def alt(self, key):
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys(key).key_up(Keys.ALT).perform()
+
+    def rect(self, name, within=None):
+        """An element's place relative to its container's, in CSS pixels."""
+        return self.js("""
+            const find = (name) => arguments[1]
+                ? document.getElementById(arguments[1]).querySelector(`[data-name="${name}"]`)
+                : document.getElementById(name);
+            let node = find(arguments[0]);
+            if (node.type === 'radio') node = node.parentElement;
+            const box = node.getBoundingClientRect();
+            const parent = node.offsetParent.getBoundingClientRect();
+            return [box.left - parent.left, box.top - parent.top, box.width, box.height];
+        """, name, within)
+
+    def notices_until_closed(self):
+        """The notices a click shows, each closed with OK as it comes."""
+        shown = []
+        for _ in range(400):
+            state = self.js("""
+                const box = document.getElementById('notice');
+                return box.open ? [document.getElementById('notice-text').textContent,
+                                   document.getElementById('notice-title').textContent,
+                                   document.getElementById('notice-icon').dataset.icon] : null;""")
+            if state:
+                shown.append(tuple(state))
+                self.by_id("notice-ok").click()
+                if len(shown) > 10:
+                    break
+            elif self.js("return !document.querySelector('dialog[open]')"):
+                time.sleep(0.01)
+                if not self.js("return document.getElementById('notice').open"):
+                    return shown
+            time.sleep(0.005)
+        return shown
+
+
+def native(clicks):
+    """The desktop calculators' answers: per click, the notices and the assignments by name."""
+    lines = []
+    for button, selected_class, second, texts in clicks:
+        number, _, order = BUTTONS[button]
+        hexes = [texts.get(box, "").encode().hex() or "-" for box in order]
+        lines.append(" ".join([str(number), str(selected_class), str(second), *hexes]))
+    answer = subprocess.run([NATIVE], input="\n".join(lines) + "\n", capture_output=True,
+                            text=True, check=True).stdout.splitlines()
+    outcomes, notices, assigned = [], [], {}
+    for line in answer:
+        if line == ".":
+            outcomes.append((notices, assigned))
+            notices, assigned = [], {}
+            continue
+        kind, *fields = line.split(" ")
+        text = lambda h: "" if h == "-" else bytes.fromhex(h).decode()  # noqa: E731
+        if kind == "N":
+            notices.append((text(fields[0]), text(fields[1]), fields[2]))
+        elif kind == "B":
+            assigned[BOXES[int(fields[0])]] = text(fields[1])
+        else:
+            assigned[CAPTIONS[int(fields[0])]] = text(fields[1])
+    if len(outcomes) != len(clicks):
+        raise RuntimeError("the native driver answered fewer clicks than it was asked")
+    return outcomes
+
+
+SENTINEL = "\u2063untouched"
+
+
+def compare(name, mode, typed, shown_notices, shown, expected):
+    """What the page showed after a click against the native answer."""
+    notices, assigned = expected
+    expect(shown_notices == notices, f"{name}: notices {shown_notices} where the calculators give {notices}")
+    for box in [*RESULTS[mode], *(CAPTIONS if mode == 0 else [])]:
+        want = assigned.get(box, SENTINEL)
+        expect(shown[box] == want, f"{name}: {box} shows {shown[box]!r} where the calculators give {want!r}")
+    for box, text in typed.items():
+        want = assigned.get(box, text)
+        expect(shown[box] == want, f"{name}: input {box} holds {shown[box]!r}, not {want!r}")
+
+
+MARK_RESULTS = """
+    for (const id of arguments[0]) {
+      const node = document.getElementById(id);
+      if ('value' in node && node.tagName === 'INPUT') node.value = arguments[1];
+      else node.textContent = arguments[1];
+    }"""
+READ_BOXES = """
+    const shown = {};
+    for (const id of arguments[0]) {
+      const node = document.getElementById(id);
+      shown[id] = node.tagName === 'INPUT' ? node.value : node.textContent;
+    }
+    return shown;"""
+
+
+def check_cases(page):
+    """The table of cases, typed into the boxes with the keyboard and clicked with the mouse."""
+    page.open()
+    clicks, shown_all = [], []
+    selected = {"class": -1, "second": 0}
+    mode_now = 0
+    for name, button, options, typed in CASES:
+        _, mode, order = BUTTONS[button]
+        if mode != mode_now:
+            page.show_mode(mode)
+            mode_now = mode
+        for option in options:
+            page.by_id(option).click()
+            kind, value = OPTIONS[option]
+            selected[kind] = value
+        for box in order:
+            if box == "txt_point_hp" and box not in typed:
+                continue  # the class option filled it; the calculators read it as it stands
+            element = page.by_id(box)
+            element.clear()
+            if typed.get(box):
+                element.send_keys(typed[box])
+        texts = page.js(READ_BOXES, order)
+        page.js(MARK_RESULTS, RESULTS[mode] + (CAPTIONS if mode == 0 else []), SENTINEL)
+        page.by_id(button).click()
+        notices = page.notices_until_closed()
+        shown = page.js(READ_BOXES, BOXES + CAPTIONS)
+        clicks.append((button, selected["class"], selected["second"], texts))
+        shown_all.append((name, mode, {b: texts[b] for b in order}, notices, shown))
+    for (name, mode, typed, notices, shown), expected in zip(shown_all, native(clicks)):
+        compare(name, mode, typed, notices, shown, expected)
+    print(f"ok: {len(CASES)} cases typed and clicked", flush=True)
+
+
+def random_text(draw, length):
+    pieces = ["0", "1", "2", "5", "7", "9", ".", "-", "+", "e", "E", " ", "&H", "&O", "F", "a",
+              "체", ",", "00", "1e3", "e-", "9e9", "-1e", "&h1", "255", "256", ".5"]
+    text = ""
+    while len(text) < draw.randint(0, length):
+        text += draw.choice(pieces)
+    return text[:length]
+
+
+BATCH = """
+    const [clicks, marks, sentinel, boxes, done] = [arguments[0], arguments[1], arguments[2],
+                                                    arguments[3], arguments[arguments.length - 1]];
+    const byId = (id) => document.getElementById(id);
+    const pause = () => new Promise((resolve) => setTimeout(resolve, 0));
+    (async () => {
+      const results = [];
+      for (const click of clicks) {
+        for (const option of click.options) byId(option).click();
+        for (const [id, text] of Object.entries(click.texts)) byId(id).value = text;
+        for (const id of marks[click.mode]) {
+          const node = byId(id);
+          if (node.tagName === 'INPUT') node.value = sentinel; else node.textContent = sentinel;
+        }
+        byId(click.button).click();
+        const notices = [];
+        for (;;) {
+          await pause();
+          const box = byId('notice');
+          if (!box.open) break;
+          notices.push([byId('notice-text').textContent, byId('notice-title').textContent,
+                        byId('notice-icon').dataset.icon]);
+          byId('notice-ok').click();
+        }
+        await pause();
+        const shown = {};
+        for (const id of boxes) {
+          const node = byId(id);
+          shown[id] = node.tagName === 'INPUT' ? node.value : node.textContent;
+        }
+        results.push([notices, shown]);
+      }
+      done(results);
+    })();"""
+
+
+def check_random_clicks(page, count=400, batch=100):
+    """Random texts that fit their boxes, for every button, a batch a script call."""
+    page.open()
+    draw = random.Random(20261225)
+    maximum = {row[1]: row[6] for row in LAYOUT}
+    selected = {"class": -1, "second": 0}
+    by_mode = [[option for option in OPTIONS if option.startswith(prefix)]
+               for prefix in ("-", "-", "opt_point", "opt_ability", "opt_AEXP")]
+    marks = [RESULTS[m] + (CAPTIONS if m == 0 else []) for m in range(5)]
+    page.driver.set_script_timeout(120)
+    compared = 0
+    for start in range(0, count, batch):
+        plan, clicks = [], []
+        for _ in range(batch):
+            button = draw.choice(list(BUTTONS))
+            _, mode, order = BUTTONS[button]
+            page_mode = mode
+            options = [draw.choice(by_mode[page_mode])] if by_mode[page_mode] and draw.random() < 0.4 else []
+            for option in options:
+                kind, value = OPTIONS[option]
+                selected[kind] = value
+            texts = {box: random_text(draw, maximum[box]) for box in order}
+            if options and OPTIONS[options[0]][0] == "class" and draw.random() < 0.5:
+                del texts["txt_point_hp"]  # as the option filled it
+            plan.append({"button": button, "mode": mode, "options": options, "texts": texts})
+            clicks.append([button, selected["class"], selected["second"], texts])
+        results = page.driver.execute_async_script(BATCH, plan, marks, SENTINEL, BOXES + CAPTIONS)
+        # A box the click did not type keeps what the option wrote into it.
+        for click, (_, shown) in zip(clicks, results):
+            for box in BUTTONS[click[0]][2]:
+                click[3].setdefault(box, shown[box])
+        for click, (notices, shown), expected in zip(plan, results, native(clicks)):
+            compare(f"random click {click['button']} {click['options']} {click['texts']}",
+                    click["mode"], {}, [tuple(n) for n in notices], shown, expected)
+            compared += 1
+    print(f"ok: {compared} random clicks compared", flush=True)
+
+
+def check_layout(page):
+    page.open()
+    expect(page.js("return document.title") == "Orvane(v1.11)", "the page's title is the main window's caption")
+    client = page.js("const r = document.getElementById('client').getBoundingClientRect(); return [r.width, r.height]")
+    expect(near(client[0], 8790 / 15) and near(client[1], 6495 / 15), f"the client area is {client}")
+    label = page.rect("lbl_mode")
+    expect(all(near(a, b / 15) for a, b in zip(label, (360, 240, 6495, 495))), f"lbl_mode at {label}")
+    for mode, (item, caption, panel, mode_caption) in enumerate(MODES):
+        page.show_mode(mode)
+        expect(page.by_id("lbl_mode").text == mode_caption, f"mode {mode + 1}'s label caption")
+        visible = page.js("return [...document.querySelectorAll('.panel')].filter((p) => !p.hidden).map((p) => p.id)")
+        expect(visible == [panel], f"mode {mode + 1} shows {visible}")
+        at = page.rect(panel)
+        expect(all(near(a, b / 15) for a, b in zip(at, PANELS[panel])), f"panel {panel} at {at}")
+        for row in LAYOUT:
+            owner, name, kind, place, container, auto = row[:6]
+            if owner != panel:
+                continue
+            at = page.rect(name)
+            want = [v / 15 for v in place]
+            fits = near(at[0], want[0]) and near(at[1], want[1]) and (
+                auto or (near(at[2], want[2]) and near(at[3], want[3])))
+            expect(fits, f"{name} at {[round(v, 1) for v in at]} where the layout has {want}")
+            parent = page.js("const n = document.getElementById(arguments[0]); return (n.type === 'radio' ? n.parentElement : n).parentElement.id", name)
+            expect(parent == (container or panel), f"{name} lies in {parent}, not {container or panel}")
+    # Labels name their boxes for a screen reader.
+    unnamed = page.js("""return [...document.querySelectorAll('input[type=text]')]
+        .filter((box) => !box.labels.length || !box.labels[0].textContent.trim()).map((b) => b.id)""")
+    expect(unnamed == [], f"boxes without a label: {unnamed}")
+    print("ok: the main window's places", flush=True)
+
+
+def check_focus_and_keys(page):
+    page.open()
+    expect(page.active() == "txt_체력", f"the caret starts in {page.active()}")
+    for mode, order in enumerate(FOCUS_ORDERS):
+        page.show_mode(mode)
+        page.js("document.getElementById(arguments[0]).focus()", order[0])
+        seen = [page.active()]
+        for _ in order:
+            page.keys(Keys.TAB)
+            seen.append(page.active())
+        expect(seen == order + [order[0]], f"mode {mode + 1}'s Tab order is {seen}")
+        ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        expect(page.active() == order[-1], f"Shift+Tab in mode {mode + 1} goes to {page.active()}")
+    # The maximum lengths, by typing past them; result boxes take nothing typed.
+    page.open()
+    mode_of = {panel: m for m, (_, _, panel, _) in enumerate(MODES)}
+    for owner, name, kind, _, _, _, maximum, locked in LAYOUT:
+        if kind != "text box":
+            continue
+        page.show_mode(mode_of[owner])
+        box = page.by_id(name)
+        box.click()
+        box.send_keys("1" * (maximum + 3 if maximum else 15))
+        value = box.get_attribute("value")
+        if locked:
+            expect(value == "", f"the result box {name} took typed text: {value!r}")
+        else:
+            expect(value == "1" * maximum if maximum else len(value) == 15,
+                   f"{name} holds {len(value)} characters typed past its maximum of {maximum}")
+    # Enter and Escape press no button of the main window; Space presses the focused one.
+    page.open()
+    page.by_id("txt_체력").send_keys("1000")
+    page.by_id("txt_현재경험치").send_keys("2000000")
+    for name in ["txt_체력", "txt_현재경험치", "cmd_체력계산", "txt_나중체력"]:
+        page.js("document.getElementById(arguments[0]).focus()", name)
+        page.keys(Keys.ENTER)
+        page.keys(Keys.ESCAPE)
+    expect(page.by_id("txt_나중체력").get_attribute("value") == "", "Enter or Escape pressed a button")
+    page.js("document.getElementById('cmd_체력계산').focus()")
+    page.keys(Keys.SPACE)
+    expect(page.by_id("txt_나중체력").get_attribute("value") != "", "Space on a button presses it")
+    # The menus by their access keys and the arrow keys; focus goes back where it was.
+    page.open()
+    captions = [page.by_id(m).text for m in ("mode", "help")]
+    expect(captions == ["모드변경(M)", "도움말(H)"], f"the menus read {captions}")
+    underlined = page.js("return [...document.querySelectorAll('.menu-button u')].map((u) => u.textContent)")
+    expect(underlined == ["M", "H"], f"the access keys shown are {underlined}")
+    page.alt("m")
+    items = page.js("return [...document.querySelectorAll('#mode + .menu-popup .menu-item')].map((i) => [i.id, i.textContent])")
+    expect(items == [[item, caption] for item, caption, _, _ in MODES], f"the mode menu holds {items}")
+    expect(page.active() == MODES[0][0], f"Alt+M puts the focus on {page.active()}")
+    page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
+    expect(page.by_id("lbl_mode").text == MODES[2][3], "Alt+M, down, down, Enter shows mode 3")
+    expect(page.active() == FOCUS_ORDERS[2][0], f"the caret follows into mode 3: {page.active()}")
+    page.alt("m")
+    page.keys(Keys.ESCAPE)
+    expect(page.js("return [...document.querySelectorAll('.menu-popup')].every((p) => p.hidden)"), "Escape closes the menu")
+    expect(page.active() == FOCUS_ORDERS[2][0], f"Escape puts the focus back, on {page.active()}")
+    page.alt("h")
+    expect(page.active() == "maker" and page.by_id("maker").text == "만든사람", "Alt+H opens the help menu")
+    page.keys(Keys.ENTER)
+    expect(page.open_dialog() == "frmAbout", "Enter on 만든사람 opens the About window")
+    print("ok: focus orders, maximum lengths and keys", flush=True)
+
+
+def check_about(page):
+    page.open()
+    for close in ("enter", "escape", "click"):
+        page.choose_menu("help", "maker")
+        expect(page.open_dialog() == "frmAbout", "만든사람 opens the About window")
+        expect(page.js("return document.getElementById('frmAbout').matches(':modal')"), "the About window is modal")
+        expect(page.by_id("frmAbout-caption").text == "Orvane", "the About window's caption")
+        texts = page.js("""const d = document.getElementById('frmAbout'); const t = {};
+            for (const n of d.querySelectorAll('[data-name]')) t[n.dataset.name] = n.textContent;
+            return t;""")
+        for name, text in ABOUT_TEXTS.items():
+            expect(texts.get(name) == text, f"the About window's {name} reads {texts.get(name)!r}")
+        expect(page.active() == "cmdOK", f"the About window opens with the focus on {page.active()}")
+        page.keys(Keys.TAB)
+        expect(page.active() == "picIcon", f"Tab from 확인 goes to {page.active()}")
+        page.keys(Keys.TAB)
+        expect(page.active() == "cmdOK", f"Tab from the picture goes to {page.active()}")
+        if close == "enter":
+            page.keys(Keys.ENTER)
+        elif close == "escape":
+            page.keys(Keys.ESCAPE)
+        else:
+            page.by_id("cmdOK").click()
+        expect(page.open_dialog() is None, f"{close} closes the About window")
+    page.choose_menu("help", "maker")
+    for name, place in ABOUT_LAYOUT:
+        at = page.rect(name, "frmAbout")
+        want = [v / 15 for v in place]
+        fits = near(at[0], want[0]) and near(at[1], want[1]) and near(at[2], want[2]) and near(at[3], want[3])
+        expect(fits, f"the About window's {name} at {[round(v, 1) for v in at]} where the layout has {want}")
+    size = page.js("const r = document.querySelector('#frmAbout .client').getBoundingClientRect(); return [r.width, r.height]")
+    expect(near(size[0], 5730 / 15) and near(size[1], 3555 / 15), f"the About window's client area is {size}")
+    print("ok: the About window", flush=True)
+
+
+def check_notice(page):
+    page.open()
+    page.show_mode(1)
+    typed = {"txt_obj_순수체력": "1000", "txt_obj_목표체력": "900", "txt_obj_순수마력": "500", "txt_obj_목표마력": "600"}
+    for box, text in typed.items():
+        page.by_id(box).send_keys(text)
+    page.js("document.getElementById('cmd_obj_체마계산').focus()")
+    page.keys(Keys.SPACE)
+    time.sleep(0.05)
+    expect(page.open_dialog() == "notice", "the refusal opens a notice")
+    expect(page.js("return document.getElementById('notice').matches(':modal')"), "the notice is modal")
+    expect(page.by_id("notice-text").text == REFUSAL, f"the notice reads {page.by_id('notice-text').text!r}")
+    expect(page.by_id("notice-title").text == "Orvane", "the notice's title is the application's")
+    expect(page.by_id("notice-ok").text == "확인", "the notice's button")
+    expect(page.active() == "notice-ok", f"the notice opens with the focus on {page.active()}")
+    page.keys(Keys.ENTER)
+    time.sleep(0.05)
+    expect(page.open_dialog() is None, "Enter closes the notice")
+    expect(page.active() == "cmd_obj_체마계산", f"the focus goes back to {page.active()}")
+    kept = {box: page.by_id(box).get_attribute("value") for box in typed}
+    expect(kept == typed, f"the boxes hold {kept} after the notice")
+    expect(page.by_id("txt_obj_해야할경험치").get_attribute("value") == "", "a refusal writes no result")
+    print("ok: a notice", flush=True)
+
+
+def overlaps(page):
+    """Pairs of visible controls of the current panel whose boxes cross."""
+    return page.js("""
+        const panel = [...document.querySelectorAll('.panel')].find((p) => !p.hidden);
+        const nodes = [...panel.querySelectorAll('[data-name]')].map((n) => n.type === 'radio' ? n.parentElement : n);
+        const named = (n) => n.querySelector('input[type=radio]') ? n.querySelector('input').id : n.id;
+        const pairs = [];
+        for (let i = 0; i < nodes.length; ++i) for (let j = i + 1; j < nodes.length; ++j) {
+          const [a, b] = [nodes[i], nodes[j]];
+          if (a.contains(b) || b.contains(a)) continue;
+          const [r, s] = [a.getBoundingClientRect(), b.getBoundingClientRect()];
+          if (r.left < s.right - 0.5 && s.left < r.right - 0.5 && r.top < s.bottom - 0.5 && s.top < r.bottom - 0.5)
+            pairs.push([named(a), named(b)]);
+        }
+        const window = document.getElementById('main').getBoundingClientRect();
+        return {pairs, right: window.right, left: window.left, width: document.documentElement.clientWidth};""")
+
+
+def check_screens(page):
+    """Each mode, the About window and a notice, at a desktop's width and at a phone's. No two
+    controls cross but where the layout has them cross, at either width."""
+    allowed = designed_overlaps()
+    os.makedirs(SHOTS, exist_ok=True)
+    driver = page.driver
+    for width, height, label in ((900, 700, "desktop"), (360, 640, "phone")):
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1 if width > 400 else 2,
+            "mobile": width < 400})
+        page.open()
+        for mode in range(5):
+            page.show_mode(mode)
+            found = overlaps(page)
+            crossing = [p for p in found["pairs"] if frozenset(p) not in allowed]
+            expect(crossing == [], f"{label}, mode {mode + 1}: controls over one another: {crossing}")
+            expect(found["left"] >= 0 and found["right"] <= found["width"] + 0.5,
+                   f"{label}, mode {mode + 1}: the window runs from {found['left']} to {found['right']} on a screen {found['width']} wide")
+            driver.save_screenshot(os.path.join(SHOTS, f"{label}-mode{mode + 1}.png"))
+        page.choose_menu("help", "maker")
+        fits = page.js("const r = document.getElementById('frmAbout').getBoundingClientRect(); return r.left >= 0 && r.right <= document.documentElement.clientWidth + 0.5")
+        expect(fits, f"{label}: the About window fits the screen")
+        driver.save_screenshot(os.path.join(SHOTS, f"{label}-about.png"))
+        page.by_id("cmdOK").click()
+        page.show_mode(1)
+        page.by_id("txt_obj_순수체력").send_keys("5")
+        page.by_id("txt_obj_목표체력").send_keys("4")
+        page.by_id("cmd_obj_체마계산").click()
+        time.sleep(0.05)
+        driver.save_screenshot(os.path.join(SHOTS, f"{label}-notice.png"))
+        page.by_id("notice-ok").click()
+    # The user may still zoom.
+    viewport = page.js("return document.querySelector('meta[name=viewport]').content")
+    expect("user-scalable=no" not in viewport and "maximum-scale" not in viewport, f"the viewport {viewport!r} stops zooming")
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    print("ok: desktop and phone screens", flush=True)
+
+
+def check_offline(page, server):
+    """Opened once over http, the page answers with the server gone."""
+    page.open()
+    controlled = False
+    for _ in range(200):
+        page.driver.refresh()
+        page.open()
+        if page.js("return !!navigator.serviceWorker.controller"):
+            controlled = True
+            break
+        time.sleep(0.05)
+    expect(controlled, "the service worker never took the page over")
+    sent = page.js("return performance.getEntriesByType('resource').map((e) => e.name).filter((n) => !n.startsWith(location.origin))")
+    expect(sent == [], f"the page asked elsewhere for {sent}")
+    storage = page.js("return [localStorage.length, sessionStorage.length, document.cookie]")
+    expect(storage == [0, 0, ""], f"the page stored {storage}")
+    server.stop()
+    try:
+        page.open()
+        page.by_id("txt_체력").send_keys("1000")
+        page.by_id("txt_현재경험치").send_keys("2000000")
+        page.by_id("cmd_체력계산").click()
+        expected = native([("cmd_체력계산", -1, 0, {"txt_체력": "1000", "txt_현재경험치": "2000000"})])[0][1]
+        shown = page.by_id("txt_나중체력").get_attribute("value")
+        expect(shown == expected["txt_나중체력"], f"offline, 체력계산 shows {shown!r}")
+    finally:
+        server.start()
+    print("ok: offline", flush=True)
+
+
+def check_file_page(page):
+    """The page opened straight from its folder, without a server."""
+    page.url = "file://" + os.path.abspath(os.path.join(PAGE, "index.html"))
+    page.open()
+    page.by_id("txt_마력").send_keys("500")
+    page.by_id("txt_현재경험치").send_keys("500")
+    page.by_id("cmd_마력계산").click()
+    expected = native([("cmd_마력계산", -1, 0, {"txt_마력": "500", "txt_현재경험치": "500"})])[0][1]
+    expect(page.by_id("txt_나중마력").get_attribute("value") == expected["txt_나중마력"], "from file://, 마력계산 answers")
+    print("ok: from file://", flush=True)
+
+
+def main():
+    server = Server(PAGE)
+    browser = None
+    try:
+        browser = Browser()
+        page = Page(browser.driver, server.url)
+        for check in (check_cases, check_random_clicks, check_layout, check_focus_and_keys,
+                      check_about, check_notice, check_screens):
+            try:
+                check(page)
+            except WebDriverException as error:
+                expect(False, f"{check.__name__} stopped: {error.msg}")
+        errors = [entry["message"] for entry in browser.driver.get_log("browser") if entry["level"] == "SEVERE"]
+        expect(errors == [], f"the page reported errors: {errors}")
+        check_offline(page, server)
+        check_file_page(page)
+    finally:
+        if browser:
+            browser.close()
+        server.stop()
+    print(f"{checked['comparisons']} comparisons, {len(failures)} failed")
+    if checked["comparisons"] == 0:
+        print("FAIL: nothing was compared")
+        return 1
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
