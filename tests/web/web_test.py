@@ -296,7 +296,7 @@ def expect(condition, message):
 
 
 def near(a, b):
-    return abs(a - b) <= 1.0
+    return abs(a - b) <= 0.5  # within a pixel: every place is a whole or half pixel
 
 
 class Page:
