@@ -37,7 +37,10 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-nanum)
 # sanitizers, the package checks, and a real X11 display with a window manager to drive.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev dpkg-dev
                desktop-file-utils appstream xvfb x11-utils xdotool openbox wmctrl imagemagick
-               lintian devscripts)
+               lintian devscripts emscripten zip chromium chromium-driver python3-selenium)
+
+# What the web page needs: Debian's Emscripten, and zip for its release archive.
+WEB_PACKAGES=(cmake ninja-build emscripten zip python3)
 
 # What the Windows build needs: Debian's Qt for its host tools and its source, mingw-w64 with
 # posix threads, the icon tools, and wine with a display and window manager for the check.
