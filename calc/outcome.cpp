@@ -9,6 +9,18 @@ Notice FaultNotice(Fault fault) {
   return Notice{text, kApplicationTitle, NoticeIcon::Critical};
 }
 
+const char* IconName(NoticeIcon icon) {
+  switch (icon) {
+    case NoticeIcon::Critical:
+      return "Critical";
+    case NoticeIcon::Information:
+      return "Information";
+    case NoticeIcon::None:
+      break;
+  }
+  return "None";
+}
+
 CalcOutcome ShownOutcome(const Checked<CalcOutcome>& result) {
   if (result.ok()) return result.value();
   return CalcOutcome{{FaultNotice(result.fault())}, {}};

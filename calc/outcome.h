@@ -42,6 +42,9 @@ struct CalcOutcome {
   bool operator==(const CalcOutcome&) const = default;
 };
 
+// The icon's name, as "None", "Critical" or "Information".
+const char* IconName(NoticeIcon icon);
+
 // The message shown when a click meets a fault; no box changes then.
 Notice FaultNotice(Fault fault);
 

@@ -53,20 +53,43 @@ inline std::string ExactText(long double value) {
 
 // The point halfway between a positive double and the next one up, as an exact text.
 inline std::string HalfwayAbove(double d) {
-  const long double next = d == DBL_MAX ? std::ldexp(1.0L, 1024)
-                                        : static_cast<long double>(std::nextafter(d, INFINITY));
+  const long double next =
+      d == DBL_MAX ? std::ldexp(1.0L, 1024) : static_cast<long double>(std::nextafter(d, INFINITY));
   return ExactText((static_cast<long double>(d) + next) / 2);
 }
 
 // Unsigned decimal texts in the reader's grammar: digits, a point, an exponent.
 inline std::vector<std::string> DecimalTexts() {
   std::vector<std::string> texts = {
-      "0", "0.0", "0e999999", "1", "1e308", "1.7976931348623157e308", "1.7976931348623158e308",
-      "1.7976931348623159e308", "1e309", "1e-307", "2.2250738585072011e-308",
-      "2.2250738585072012e-308", "2.2250738585072014e-308", "4.9406564584124654e-324",
-      "2.4703282292062328e-324", "2.4703282292062327e-324", "3e-324", "1e-324", "1e-400",
-      "9007199254740993", "9007199254740995", "0.1", "0.30000000000000004", "999999999999999",
-      "9999999999999995", "1e15", "123456789012345678901234567890", "5.", ".5",
+      "0",
+      "0.0",
+      "0e999999",
+      "1",
+      "1e308",
+      "1.7976931348623157e308",
+      "1.7976931348623158e308",
+      "1.7976931348623159e308",
+      "1e309",
+      "1e-307",
+      "2.2250738585072011e-308",
+      "2.2250738585072012e-308",
+      "2.2250738585072014e-308",
+      "4.9406564584124654e-324",
+      "2.4703282292062328e-324",
+      "2.4703282292062327e-324",
+      "3e-324",
+      "1e-324",
+      "1e-400",
+      "9007199254740993",
+      "9007199254740995",
+      "0.1",
+      "0.30000000000000004",
+      "999999999999999",
+      "9999999999999995",
+      "1e15",
+      "123456789012345678901234567890",
+      "5.",
+      ".5",
   };
   Draws draws(20261225);
   const auto add_around = [&texts](double d) {
@@ -119,9 +142,19 @@ inline std::vector<std::string> DecimalTexts() {
 // digits an octal text becomes (three bits a digit, with leading zeros).
 inline std::vector<std::string> HexTexts() {
   std::vector<std::string> texts = {
-      "0", "1", "1fffffffffffff", "20000000000001", "20000000000003", "fffffffffffffc00",
-      "fffffffffffffbff", "fffffffffffffc01", std::string(256, 'f'), std::string(257, 'f'),
-      "1" + std::string(256, '0'), "0001" + std::string(255, '0'), std::string(300, '0') + "1",
+      "0",
+      "1",
+      "1fffffffffffff",
+      "20000000000001",
+      "20000000000003",
+      "fffffffffffffc00",
+      "fffffffffffffbff",
+      "fffffffffffffc01",
+      std::string(256, 'f'),
+      std::string(257, 'f'),
+      "1" + std::string(256, '0'),
+      "0001" + std::string(255, '0'),
+      std::string(300, '0') + "1",
   };
   Draws draws(1225);
   const char* digits = "0123456789abcdefABCDEF";
@@ -158,9 +191,23 @@ inline std::vector<std::string> HexTexts() {
 // and doubles from their whole bit range.
 inline std::vector<double> WrittenValues() {
   std::vector<double> values = {
-      0.1 + 0.2, 1e15, 1e15 - 1, 999999999999999.5, 9.999999999999995e14, 0.00001,
-      0.0001, 0.00009999999999999999, DBL_MAX, DBL_MIN, std::ldexp(1.0, -1074), -DBL_MAX,
-      123456789012345.5, 1.000000000000005, 2.5e-5, 1e100, 1e-100,
+      0.1 + 0.2,
+      1e15,
+      1e15 - 1,
+      999999999999999.5,
+      9.999999999999995e14,
+      0.00001,
+      0.0001,
+      0.00009999999999999999,
+      DBL_MAX,
+      DBL_MIN,
+      std::ldexp(1.0, -1074),
+      -DBL_MAX,
+      123456789012345.5,
+      1.000000000000005,
+      2.5e-5,
+      1e100,
+      1e-100,
   };
   Draws draws(15);
   for (int i = 0; i < 100000; ++i) values.push_back(draws.FiniteDouble());

@@ -24,9 +24,8 @@ orvane::web::Session& TheSession() {
 }
 
 // The text of a box, from the page: Module.boxText(id) in the page's script.
-EM_JS(char*, AskBoxText, (const char* id), {
-  return allocateUTF8(String(Module.boxText(UTF8ToString(id))));
-});
+EM_JS(char*, AskBoxText, (const char* id),
+      { return allocateUTF8(String(Module.boxText(UTF8ToString(id)))); });
 
 }  // namespace
 

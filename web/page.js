@@ -123,6 +123,19 @@
     byId(order[next]).focus();
   };
 
+  // A window's title bar: the icon and the caption, which also names the window.
+  const titleBar = (windowName, caption) => {
+    const bar = make('div', 'titlebar');
+    const icon = make('img', 'titlebar-icon');
+    icon.src = 'orvane.png';
+    icon.alt = '';
+    const text = make('span', 'caption');
+    text.id = `${windowName}-caption`;
+    text.textContent = caption;
+    bar.append(icon, text);
+    return bar;
+  };
+
   // ---- Notices: modal, one at a time, each returning the focus to where it was.
 
   let noticeBox;
@@ -208,20 +221,14 @@
     aboutBox = make('dialog', 'window about');
     aboutBox.id = about.name;
     aboutBox.setAttribute('aria-labelledby', `${about.name}-caption`);
-    const bar = make('div', 'titlebar');
-    const icon = make('img', 'titlebar-icon');
-    icon.src = 'orvane.png';
-    icon.alt = '';
-    const caption = make('span', 'caption');
-    caption.id = `${about.name}-caption`;
-    caption.textContent = about.caption;
+    const bar = titleBar(about.name, about.caption);
     const close = make('button', 'close');
     close.type = 'button';
     close.tabIndex = -1;
     close.textContent = '\u00d7';
     close.setAttribute('aria-hidden', 'true');
     close.addEventListener('click', () => aboutBox.close());
-    bar.append(icon, caption, close);
+    bar.append(close);
     const client = make('div', 'client');
     client.style.width = `${about.width}px`;
     client.style.height = `${about.height}px`;
@@ -370,14 +377,7 @@
     window.id = main.name;
     window.setAttribute('role', 'application');
     window.setAttribute('aria-labelledby', `${main.name}-caption`);
-    const bar = make('div', 'titlebar');
-    const icon = make('img', 'titlebar-icon');
-    icon.src = 'orvane.png';
-    icon.alt = '';
-    const caption = make('span', 'caption');
-    caption.id = `${main.name}-caption`;
-    caption.textContent = main.caption;
-    bar.append(icon, caption);
+    const bar = titleBar(main.name, main.caption);
     const menuBar = make('div', 'menubar');
     menuBar.setAttribute('role', 'menubar');
     const client = make('div', 'client');

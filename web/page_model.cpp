@@ -202,7 +202,11 @@ void MainWindow(Json& json) {
   json.Close(']').Close('}');
   json.Open('{').Key("name").Text(app::kHelpMenu.name).Key("caption").Text(app::kHelpMenu.caption);
   json.Key("items").Open('[');
-  json.Open('{').Key("name").Text(app::kMakerItem.name).Key("caption").Text(app::kMakerItem.caption);
+  json.Open('{')
+      .Key("name")
+      .Text(app::kMakerItem.name)
+      .Key("caption")
+      .Text(app::kMakerItem.caption);
   json.Key("about").Bool(true).Close('}');
   json.Close(']').Close('}');
   json.Close(']');
@@ -276,18 +280,6 @@ const char* NameOf(Id id) {
   return "";
 }
 
-const char* IconName(calc::NoticeIcon icon) {
-  switch (icon) {
-    case calc::NoticeIcon::Critical:
-      return "Critical";
-    case calc::NoticeIcon::Information:
-      return "Information";
-    case calc::NoticeIcon::None:
-      break;
-  }
-  return "None";
-}
-
 std::string OutcomeJson(const calc::CalcOutcome& outcome) {
   Json json;
   json.Open('{').Key("notices").Open('[');
@@ -295,7 +287,7 @@ std::string OutcomeJson(const calc::CalcOutcome& outcome) {
     json.Open('{');
     json.Key("text").Text(notice.text);
     json.Key("title").Text(notice.title.value_or(calc::kApplicationTitle));
-    json.Key("icon").Text(IconName(notice.icon));
+    json.Key("icon").Text(calc::IconName(notice.icon));
     json.Close('}');
   }
   json.Close(']').Key("assignments").Open('[');

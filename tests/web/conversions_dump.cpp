@@ -42,7 +42,8 @@ std::string Reading(const std::string& text) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "texts") {
-    for (const std::string& text : orvane::testing::DecimalTexts()) std::cout << "D " << text << '\n';
+    for (const std::string& text : orvane::testing::DecimalTexts())
+      std::cout << "D " << text << '\n';
     for (const std::string& text : orvane::testing::HexTexts()) std::cout << "H " << text << '\n';
     char bits[24];
     for (const double value : orvane::testing::WrittenValues()) {

@@ -41,18 +41,6 @@ std::string ToHex(const std::string& text) {
   return hex;
 }
 
-const char* IconName(NoticeIcon icon) {
-  switch (icon) {
-    case NoticeIcon::Critical:
-      return "Critical";
-    case NoticeIcon::Information:
-      return "Information";
-    case NoticeIcon::None:
-      break;
-  }
-  return "None";
-}
-
 }  // namespace
 
 int main() {
@@ -75,8 +63,9 @@ int main() {
     const Click& click = ClickOf(static_cast<Button>(button));
     const CalcOutcome outcome = ShownOutcome(click.run(InReadOrder(click, texts), selection));
     for (const Notice& notice : outcome.notices) {
-      std::cout << "N " << ToHex(notice.text) << ' ' << ToHex(notice.title.value_or(kApplicationTitle))
-                << ' ' << IconName(notice.icon) << '\n';
+      std::cout << "N " << ToHex(notice.text) << ' '
+                << ToHex(notice.title.value_or(kApplicationTitle)) << ' ' << IconName(notice.icon)
+                << '\n';
     }
     for (const Assignment& assignment : outcome.assignments) {
       if (const auto* box = std::get_if<Box>(&assignment.target)) {
