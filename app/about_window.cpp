@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #include "app/controls.h"
 #include "app/layout.h"
@@ -54,6 +55,18 @@ Control* Bound(QWidget* window, const char* name) {
 }
 
 }  // namespace
+
+QPoint LeastMoveWithin(const QRect& window, const QRect& area) {
+  // Along each axis: as far as it runs past the far edge, then back to the near edge if it
+  // still starts before it (a window larger than the area shows its top-left part).
+  const auto axis = [](int start, int length, int areaStart, int areaLength) {
+    int shift = std::min(0, areaStart + areaLength - (start + length));
+    if (start + shift < areaStart) shift = areaStart - start;
+    return shift;
+  };
+  return {axis(window.left(), window.width(), area.left(), area.width()),
+          axis(window.top(), window.height(), area.top(), area.height())};
+}
 
 AboutWindow::AboutWindow() : QDialog(nullptr, kFlags) {
   setObjectName("frmAbout");
@@ -103,6 +116,15 @@ void AboutWindow::Present() {
   // Back from any state: a window manager may have minimised it despite its hints.
   if (isMinimized()) showNormal();
   show();
+  // It opens at its place where that fits on the screen, and otherwise moves the least distance
+  // that puts it, frame and all, wholly within the screen's available area (a small screen at a
+  // high scale). Its frame is known once it is shown.
+  if (!placed_) {
+    placed_ = true;
+    const QRect area =
+        (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    move(pos() + LeastMoveWithin(frameGeometry(), area));
+  }
   raise();
   activateWindow();
 }

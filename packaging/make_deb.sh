@@ -36,7 +36,7 @@ Version: $version
 Architecture: $(dpkg --print-architecture)
 Maintainer: Orvane developers <dev@orvane.invalid>
 Installed-Size: $(du -sk --apparent-size "$root/usr" | cut -f 1)
-Depends: $shlibs, fonts-nanum | fonts-noto-cjk
+Depends: $shlibs, fonts-nanum | fonts-noto-cjk, qt6-translations-l10n
 Section: utils
 Priority: optional
 Description: character growth calculator for an online role-playing game

@@ -2,13 +2,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
+#include "app/about_window.h"
 #include "app/main_window.h"
 #include "app/version.h"
+#include "calc/outcome.h"
+#include "tests/notice_watcher.h"
 #include "tests/offscreen_main.h"
 
 namespace {
@@ -89,12 +93,80 @@ class AboutWindowTest : public QObject {
     QVERIFY(!about->isModal());
     QCOMPARE(about->minimumSize(), QSize(382, 237));
     QCOMPARE(about->maximumSize(), QSize(382, 237));
-    QCOMPARE(about->geometry().topLeft(), QPoint(156, 129));
+    // Its place, where the screen has room for it (the scaled run's has not: below).
+    const QRect screen = about->screen()->availableGeometry();
+    if (screen.contains(QRect(156, 129, 382, 237))) {
+      QCOMPARE(about->geometry().topLeft(), QPoint(156, 129));
+    }
     // The main window stays usable beside it.
     main_->findChild<QLineEdit*>("txt_체력")->setText("0");
     QTest::mouseClick(main_->findChild<QPushButton*>("cmd_체력계산"), Qt::LeftButton);
     QCOMPARE(main_->findChild<QLineEdit*>("txt_나중체력")->text(), QString("50"));
     QCOMPARE(OpenAboutWindows().size(), 1);
+  }
+
+  void movesTheLeastDistanceOntoTheScreen_data() {
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("move");
+    const QRect screen(0, 0, 1024, 768);
+    QTest::newRow("fits") << QRect(156, 129, 382, 237) << screen << QPoint(0, 0);
+    QTest::newRow("touches the far corner") << QRect(642, 531, 382, 237) << screen << QPoint(0, 0);
+    QTest::newRow("past the right edge, at 192 dpi")
+        << QRect(312, 258, 764, 474) << screen << QPoint(-52, 0);
+    QTest::newRow("past the bottom") << QRect(100, 700, 382, 237) << screen << QPoint(0, -169);
+    QTest::newRow("before the left and top")
+        << QRect(-40, -10, 382, 237) << screen << QPoint(40, 10);
+    QTest::newRow("a screen to the right")
+        << QRect(900, 100, 382, 237) << QRect(1024, 0, 800, 600) << QPoint(124, 0);
+    QTest::newRow("larger than the area")
+        << QRect(50, 60, 500, 400) << QRect(0, 0, 400, 300) << QPoint(-50, -60);
+  }
+  void movesTheLeastDistanceOntoTheScreen() {
+    QFETCH(QRect, window);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, move);
+    QCOMPARE(orvane::app::LeastMoveWithin(window, area), move);
+  }
+
+  void liesWhollyOnTheScreen() {
+    // At twice the scale the offscreen screen has too little room for the About window's
+    // place: it comes onto the screen, whole.
+    QWidget* about = OpenAbout();
+    QVERIFY(about);
+    const QRect area = about->screen()->availableGeometry();
+    QVERIFY2(area.contains(about->frameGeometry()),
+             qPrintable(QString("the About window lies at %1,%2 %3x%4 on a screen of %5x%6")
+                            .arg(about->frameGeometry().x())
+                            .arg(about->frameGeometry().y())
+                            .arg(about->frameGeometry().width())
+                            .arg(about->frameGeometry().height())
+                            .arg(area.width())
+                            .arg(area.height())));
+  }
+
+  void aNoticeIsModalToTheMainWindowOnly() {
+    // While a notice is open, the About window stays usable: its OK still closes it.
+    QPointer<QWidget> about = OpenAbout();
+    QVERIFY(about);
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget* owner = nullptr;
+    bool aboutClosed = false;
+    NoticeWatcher watcher([&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr) return QString("no modal box");
+      modality = box->windowModality();
+      owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+      QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+      aboutClosed = !about || !about->isVisible();
+      return QString();
+    });
+    main_->ApplyOutcome(orvane::calc::CalcOutcome{{orvane::calc::Notice{"알림", {}, {}}}, {}});
+    QCOMPARE(watcher.seen.size(), std::size_t{1});
+    QCOMPARE(watcher.seen.front().probe, QString());
+    QCOMPARE(modality, Qt::WindowModal);
+    QCOMPARE(owner, static_cast<QWidget*>(main_.get()));
+    QVERIFY(aboutClosed);
   }
 
   void opensOnlyOnce() {

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -184,6 +185,18 @@ class MainWindowTest : public QObject {
     Find("cmd_마력계산")->setFocus();
     QTest::keyClick(window_.get(), Qt::Key_Tab);
     QCOMPARE(window_->focusWidget(), result);
+  }
+
+  void qtsOwnTextsAreKorean() {
+    // The context menu that Qt itself gives a text box, in Qt's Korean translation.
+    const QStringList expected{
+        "실행 취소(&U)\tCtrl+Z", "다시 실행(&R)\tCtrl+Y", "",     "잘라내기(&T)\tCtrl+X",
+        "복사(&C)\tCtrl+C",      "붙여넣기(&P)\tCtrl+V",  "삭제", "",
+        "모두 선택\tCtrl+A"};
+    std::unique_ptr<QMenu> menu(Box("txt_체력")->createStandardContextMenu());
+    QStringList captions;
+    for (const QAction* action : menu->actions()) captions << action->text();
+    QCOMPARE(captions, expected);
   }
 
   void focusOrderOfEachPanel() {

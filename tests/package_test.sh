@@ -15,7 +15,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in "fonts-nanum | fonts-noto-cjk" libqt6widgets6 libqt6gui6 libqt6core6; do
+for needed in "fonts-nanum | fonts-noto-cjk" qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "version $(dpkg-deb -f "$deb" Version)"
