@@ -49,7 +49,8 @@ QWidget* NewWidget(const ControlRow& row, QWidget* container) {
     case ControlKind::PictureBox: {
       // The application icon in a sunken border, sized to its picture.
       auto* picture = new QLabel(container);
-      picture->setPixmap(AppIcon().pixmap(32, 32));
+      // Drawn at the screen's pixel ratio, so that it is sharp at any scale.
+      picture->setPixmap(AppIcon().pixmap(QSize(32, 32), container->devicePixelRatioF()));
       picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       picture->setLineWidth(2);
       picture->setFocusPolicy(Qt::TabFocus);
@@ -64,7 +65,13 @@ QWidget* NewWidget(const ControlRow& row, QWidget* container) {
 const QIcon& AppIcon() {
   // Made once: every new QIcon would cache its pixmaps anew. Never destroyed, so that it does
   // not outlive the application's pixmap machinery in a static destructor.
-  static const QIcon* const icon = new QIcon(QStringLiteral(":/orvane.png"));
+  static const QIcon* const icon = [] {
+    auto* made = new QIcon;
+    for (const int size : {ORVANE_ICON_SIZES}) {
+      made->addFile(QStringLiteral(":/orvane-%1.png").arg(size), QSize(size, size));
+    }
+    return made;
+  }();
   return *icon;
 }
 

@@ -31,7 +31,8 @@ install_missing() {
 }
 
 # What building and running the program needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-nanum qt6-translations-l10n)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-nanum qt6-translations-l10n
+                librsvg2-bin)
 
 # What the tests need besides: GoogleTest and Google Benchmark, clang's libFuzzer and
 # sanitizers, the package checks, and a real X11 display with a window manager to drive.

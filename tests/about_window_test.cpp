@@ -73,7 +73,18 @@ class AboutWindowTest : public QObject {
     QCOMPARE(ok->text(), QString("확인"));
     QVERIFY(ok->isDefault());
     QCOMPARE(about->focusWidget(), ok);
-    QVERIFY(!about->findChild<QLabel*>("picIcon")->pixmap().isNull());
+    // The picture: 32 pixels of the layout, drawn at the screen's pixel ratio, never enlarged.
+    const QPixmap picture = about->findChild<QLabel*>("picIcon")->pixmap();
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.deviceIndependentSize(), QSizeF(32, 32));
+    QCOMPARE(picture.width(), qRound(32 * about->devicePixelRatioF()));
+    QCOMPARE(picture.devicePixelRatio(), about->devicePixelRatioF());
+    // ... and drawn from the SVG at that size, not enlarged from a smaller picture.
+    QImage drawn(QString(":/orvane-%1.png").arg(picture.width()));
+    drawn.setDevicePixelRatio(picture.devicePixelRatio());
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QCOMPARE(about->findChildren<QWidget*>("Line1").size(), 2);
   }
 
@@ -143,6 +154,16 @@ class AboutWindowTest : public QObject {
                             .arg(about->frameGeometry().height())
                             .arg(area.width())
                             .arg(area.height())));
+  }
+
+  void windowIconsComeAtEverySizeADesktopAsks() {
+    const QList<QSize> sizes{{16, 16}, {20, 20}, {24, 24}, {32, 32},
+                             {40, 40}, {48, 48}, {64, 64}, {256, 256}};
+    QCOMPARE(QApplication::windowIcon().availableSizes(), sizes);
+    QWidget* about = OpenAbout();
+    QVERIFY(about);
+    QCOMPARE(about->windowIcon().availableSizes(), sizes);
+    QCOMPARE(main_->windowIcon().availableSizes(), sizes);
   }
 
   void aNoticeIsModalToTheMainWindowOnly() {

@@ -22,7 +22,8 @@ headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 grep -q '^Subsystem\s.*(Windows GUI)' <<< "$headers" || fail "not a GUI-subsystem program"
 grep -q '^Magic\s.*PE32+' <<< "$headers" || fail "not a 64-bit program"
 
-# The resources: the icon group with its four sizes, and the version strings.
+# The resources: the icon group at every size Windows asks for, and the version strings, in
+# English and in Korean.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 wrestool -x -t 14 -o "$scratch" "$exe" 2> /dev/null || true
@@ -31,11 +32,14 @@ if [ -z "$ico" ]; then
   fail "no icon resource"
 else
   sizes=$(icotool -l "$ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | tr '\n' ' ')
-  [ "$sizes" = "16 32 48 256 " ] || fail "icon sizes are $sizes"
+  [ "$sizes" = "16 20 24 32 40 48 64 256 " ] || fail "icon sizes are $sizes"
 fi
-version=$(wrestool -x --raw -t 16 "$exe" 2> /dev/null | tr -d '\0' || true)
-for text in ProductName Orvane FileVersion ProductVersion FileDescription "$version"; do
-  [[ $version == *"$text"* ]] || fail "the version resource lacks $text"
+# The strings are UTF-16: read as text with their zero bytes dropped, the ASCII ones stand whole.
+resource=$(wrestool -x --raw -t 16 "$exe" 2> /dev/null | tr -d '\0' || true)
+[ -n "$resource" ] || fail "no version resource"
+for text in ProductName Orvane FileVersion ProductVersion FileDescription LegalCopyright \
+            "FileVersion$version" "ProductVersion$version" 040904B0 041204B0; do
+  [[ $resource == *"$text"* ]] || fail "the version resource lacks $text"
 done
 
 # Built with the stack protector: its runtime's report is linked in.
