@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/controls.h"
 
+#include "app/result_box.h"
+
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -29,9 +31,8 @@ QWidget* NewWidget(const ControlRow& row, QWidget* container) {
       return label;
     }
     case ControlKind::TextBox: {
-      auto* box = new QLineEdit(container);
+      QLineEdit* box = row.locked ? new ResultBox(container) : new QLineEdit(container);
       box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      box->setReadOnly(row.locked);
       // A maximum length limits what the user types or pastes; QLineEdit would also cut what
       // the program writes, so result boxes, which nobody types into, keep none.
       if (row.maxLength > 0 && !row.locked) box->setMaxLength(row.maxLength);

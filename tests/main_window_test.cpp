@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QtTest>
 #include <algorithm>
@@ -197,6 +198,29 @@ class MainWindowTest : public QObject {
     QStringList captions;
     for (const QAction* action : menu->actions()) captions << action->text();
     QCOMPARE(captions, expected);
+  }
+
+  void emptyResultBoxesShowTheirFocus() {
+    // Under the Windows style, which draws no focus frame around a line edit and no caret in a
+    // read-only one, and under Fusion: an empty result box looks different with the focus.
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    for (const char* styleName : {"Windows", "Fusion"}) {
+      std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+      QVERIFY2(style, styleName);
+      for (const char* name : {"txt_나중체력", "txt_남은경험치"}) {
+        QLineEdit* box = Box(name);
+        box->setStyle(style.get());
+        Box("txt_체력")->setFocus();
+        QTRY_VERIFY(!box->hasFocus());
+        const QImage unfocused = box->grab().toImage();
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        const QImage focused = box->grab().toImage();
+        QVERIFY2(focused != unfocused, qPrintable(QString("%1 under %2").arg(name, styleName)));
+        box->setStyle(nullptr);
+      }
+    }
   }
 
   void focusOrderOfEachPanel() {
