@@ -2,8 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPoint>
-#include <QRect>
 
 class QLabel;
 class QPushButton;
@@ -29,9 +27,5 @@ class AboutWindow : public QDialog {
   QPushButton* ok_;
   bool placed_ = false;  // moved onto the screen, where its place lies partly off it
 };
-
-// How far to move a window so that it lies wholly within an area, the least distance that
-// does; where it is larger than the area, its top-left corner goes to the area's.
-QPoint LeastMoveWithin(const QRect& window, const QRect& area);
 
 }  // namespace orvane::app

@@ -11,8 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QtGlobal>
 #include <cassert>
 #include <string>
@@ -22,6 +26,7 @@
 #include "app/about_window.h"
 #include "app/controls.h"
 #include "app/notice_box.h"
+#include "app/screen_fit.h"
 
 namespace orvane::app {
 
@@ -36,9 +41,19 @@ MainWindow::MainWindow() {
   setObjectName("main");
   setWindowTitle(Utf8(kMainCaption));
 
-  auto* client = new QWidget(this);
+  // The layout's client area, in a scroll area that shows scroll bars only when the window is
+  // smaller than the layout (a small screen at a high scale); the menu bar stays above it.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("clientScroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(false);
+  scroll->viewport()->setAutoFillBackground(false);
+  auto* client = new QWidget;
   client->setObjectName("client");
-  setCentralWidget(client);
+  client->setFixedSize(ToPixels(kMainClientArea, this).size());
+  scroll->setWidget(client);
+  client_ = client;
+  setCentralWidget(scroll);
   BuildMenus();
   modeLabel_ = static_cast<QLabel*>(CreateControl(kModeLabel, client));
   BuildPanels();
@@ -75,7 +90,7 @@ void MainWindow::BuildMenus() {
 void MainWindow::BuildPanels() {
   for (const PanelLayout& layout : MainPanels()) {
     // A plain frame without a caption; the controls lie in it at their twips places.
-    auto* panel = new QGroupBox(centralWidget());
+    auto* panel = new QGroupBox(client_);
     panel->setObjectName(Utf8(layout.name));
     panel->setGeometry(ToPixels(layout.place, this));
     // The panel's own names: frames hold controls, labels name boxes, the focus order runs.
@@ -159,6 +174,33 @@ void MainWindow::ApplyOutcome(const calc::CalcOutcome& outcome) {
 void MainWindow::ShowAbout() {
   if (!about_) about_ = new AboutWindow();
   about_->Present();
+}
+
+void MainWindow::FitOnScreen() {
+  // Opened on a screen whose available area is smaller than the window, frame and all, it
+  // shrinks to that area, where its panels scroll, and moves onto it.
+  const QRect area = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  const QSize room = area.size() - frame;
+  if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+  move(pos() + LeastMoveWithin(frameGeometry(), area));
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (fitted_) return;
+  fitted_ = true;
+  FitOnScreen();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // An X11 window manager tells the frame's size only once it has framed the window, after it
+  // was shown: then it is fitted again, frame and all.
+  if (fitted_ && !framed_ && frameGeometry() != geometry()) {
+    framed_ = true;
+    FitOnScreen();
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -46,6 +46,8 @@ class MainWindow : public QMainWindow {
   QPushButton* button(calc::Button id) const { return buttons_[calc::Index(id)]; }
 
  protected:
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -55,7 +57,11 @@ class MainWindow : public QMainWindow {
   void WireCalculateButtons();
   void WireOptionButtons();
   void ShowAbout();
+  void FitOnScreen();
 
+  QWidget* client_ = nullptr;  // the layout's client area, inside its scroll area
+  bool fitted_ = false;        // fitted onto its screen when first shown
+  bool framed_ = false;        // and again once its frame was known
   QLabel* modeLabel_ = nullptr;
   std::array<QGroupBox*, kModeCount> panels_{};  // in mode order
   std::array<QLineEdit*, calc::kBoxCount> boxes_{};

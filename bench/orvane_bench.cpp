@@ -94,9 +94,11 @@ BENCHMARK(MainWindowFirstShow)->Unit(benchmark::kMillisecond);
 
 // The main window's menu bar, on a window of no program.
 void AddMenus(QMainWindow& window) {
-  QMenu* mode = window.menuBar()->addMenu(QStringLiteral("모드변경(&M)"));
+  QMenu* mode = window.menuBar()->addMenu(QString::fromUtf8(kModeMenu.caption));
   for (const ModeItemRow& item : ModeMenuItems()) mode->addAction(QString::fromUtf8(item.caption));
-  window.menuBar()->addMenu(QStringLiteral("도움말(&H)"))->addAction(QStringLiteral("만든사람"));
+  window.menuBar()
+      ->addMenu(QString::fromUtf8(kHelpMenu.caption))
+      ->addAction(QString::fromUtf8(kMakerItem.caption));
 }
 
 void BareWindowFirstShow(benchmark::State& state) {

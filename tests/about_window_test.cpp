@@ -8,8 +8,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/about_window.h"
 #include "app/main_window.h"
+#include "app/screen_fit.h"
 #include "app/version.h"
 #include "calc/outcome.h"
 #include "tests/notice_watcher.h"

@@ -9,6 +9,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QtTest>
@@ -220,6 +223,48 @@ class MainWindowTest : public QObject {
         QVERIFY2(focused != unfocused, qPrintable(QString("%1 under %2").arg(name, styleName)));
         box->setStyle(nullptr);
       }
+    }
+  }
+
+  void reachesEveryButtonOnItsScreen() {
+    // The window lies wholly on its screen; where the screen is too small for the layout, the
+    // panels scroll, with the menu bar above them, and every calculate button can be scrolled
+    // to and clicked. Where it is large enough, no scroll bar shows.
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    const QRect area = window_->screen()->availableGeometry();
+    QVERIFY2(area.contains(window_->frameGeometry()),
+             qPrintable(QString("the main window is %1x%2 on a screen of %3x%4")
+                            .arg(window_->frameGeometry().width())
+                            .arg(window_->frameGeometry().height())
+                            .arg(area.width())
+                            .arg(area.height())));
+    auto* scroll = window_->findChild<QScrollArea*>("clientScroll");
+    QVERIFY(scroll);
+    QCOMPARE(window_->centralWidget(), scroll);
+    const bool fits = area.height() >= 453 + 40 && area.width() >= 586 + 20;
+    QCOMPARE(scroll->verticalScrollBar()->isVisible(), !fits);
+    QVERIFY(window_->menuBar()->isVisible());
+    const QMenu* modeMenu = window_->menuBar()->findChild<QMenu*>("mode");
+    const struct {
+      int mode;
+      const char* button;
+    } buttons[] = {{0, "cmd_체력계산"},     {0, "cmd_마력계산"},     {1, "cmd_obj_체력계산"},
+                   {1, "cmd_obj_마력계산"}, {1, "cmd_obj_체마계산"}, {2, "cmd_point_cal"},
+                   {3, "cmd_ability"},      {4, "cmd_AEXP_계산"}};
+    for (const auto& [mode, name] : buttons) {
+      modeMenu->actions()[mode]->trigger();
+      auto* button = Find<QPushButton>(name);
+      scroll->ensureWidgetVisible(button, 0, 0);
+      // Wholly inside the part of the layout the scroll area shows.
+      const QRect shown(button->mapTo(scroll->viewport(), QPoint(0, 0)), button->size());
+      QVERIFY2(scroll->viewport()->rect().contains(shown), name);
+      int clicks = 0;
+      const auto counted = connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+      NoticeWatcher watcher;  // some clicks of empty boxes refuse with a notice
+      QTest::mouseClick(button, Qt::LeftButton);
+      disconnect(counted);
+      QVERIFY2(clicks == 1, name);
     }
   }
 

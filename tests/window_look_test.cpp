@@ -195,9 +195,10 @@ QStringList Differences(QWidget* window, const Expected& row) {
     }
   };
   if (!IsKind(widget, row.kind)) found << "the wrong kind of control";
-  // The window's own controls sit in its client area; the others in the container named.
+  // The window's own controls sit in its client area (the main window's scrolls, inside its
+  // central widget); the others in the container named.
   auto* mainWindow = qobject_cast<QMainWindow*>(window);
-  const QWidget* client = mainWindow ? mainWindow->centralWidget() : window;
+  const QWidget* client = mainWindow ? mainWindow->findChild<QWidget*>("client") : window;
   const QWidget* container = widget->parentWidget();
   const QString containerName = container == client ? QString() : container->objectName();
   differ("container", containerName,
