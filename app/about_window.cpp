@@ -111,7 +111,7 @@ void AboutWindow::Present() {
     placed_ = true;
     const QRect area =
         (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
-    move(pos() + LeastMoveWithin(frameGeometry(), area));
+    move(pos() + LeastMoveWithin(WindowFrame(this), area));
   }
   raise();
   activateWindow();

@@ -180,10 +180,10 @@ void MainWindow::FitOnScreen() {
   // Opened on a screen whose available area is smaller than the window, frame and all, it
   // shrinks to that area, where its panels scroll, and moves onto it.
   const QRect area = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
-  const QSize frame = frameGeometry().size() - size();
+  const QSize frame = WindowFrame(this).size() - size();
   const QSize room = area.size() - frame;
   if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
-  move(pos() + LeastMoveWithin(frameGeometry(), area));
+  move(pos() + LeastMoveWithin(WindowFrame(this), area));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

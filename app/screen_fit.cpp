@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/screen_fit.h"
 
+#include <QWidget>
 #include <algorithm>
+#include <cmath>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace orvane::app {
 
@@ -15,6 +21,25 @@ QPoint LeastMoveWithin(const QRect& window, const QRect& area) {
   };
   return {axis(window.left(), window.width(), area.left(), area.width()),
           axis(window.top(), window.height(), area.top(), area.height())};
+}
+
+QRect WindowFrame(const QWidget* window) {
+#ifdef Q_OS_WIN
+  RECT native;
+  if (window->internalWinId() != 0 &&
+      GetWindowRect(reinterpret_cast<HWND>(window->internalWinId()), &native)) {
+    const qreal ratio = window->devicePixelRatioF();
+    const auto logical = [ratio](LONG pixels) {
+      return static_cast<int>(std::floor(pixels / ratio));
+    };
+    const auto logicalEnd = [ratio](LONG pixels) {
+      return static_cast<int>(std::ceil(pixels / ratio));
+    };
+    return QRect(QPoint(logical(native.left), logical(native.top)),
+                 QPoint(logicalEnd(native.right) - 1, logicalEnd(native.bottom) - 1));
+  }
+#endif
+  return window->frameGeometry();
 }
 
 }  // namespace orvane::app

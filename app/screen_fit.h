@@ -4,10 +4,17 @@
 #include <QPoint>
 #include <QRect>
 
+class QWidget;
+
 namespace orvane::app {
 
 // How far to move a window so that it lies wholly within an area, the least distance that
 // does; where it is larger than the area, its top-left corner goes to the area's.
 QPoint LeastMoveWithin(const QRect& window, const QRect& area);
+
+// A shown window with its frame, as the window system has it: on Windows the native window's
+// own rectangle (Qt's reckoning of the frame can fall a few pixels short of it), elsewhere Qt's
+// frame geometry. In device-independent pixels.
+QRect WindowFrame(const QWidget* window);
 
 }  // namespace orvane::app

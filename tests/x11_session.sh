@@ -128,15 +128,26 @@ wait_for_exit() {  # pid of a child: waits up to 10 s and sets exit_status, empt
   done
 }
 
-# A display of our own, numbered by Xvfb itself, and openbox on it.
+# A display of our own, numbered by Xvfb itself, and openbox on it; stop_display ends both, so
+# that a test can start another display of another size.
+display_pids=()
 start_display() {
+  rm -f "$scratch/display"
   Xvfb -displayfd 3 -screen 0 ${screen_size:-1024x768}x24 -dpi 96 -nolisten tcp 3> "$scratch/display" \
     > /dev/null 2>&1 &
   pids+=($!)
+  display_pids=($!)
   until_true 10 test -s "$scratch/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
   export DISPLAY=:$(head -n 1 "$scratch/display")
   until_true 10 xdpyinfo || { echo "FAIL: no X display at $DISPLAY"; exit 1; }
   openbox --sm-disable > /dev/null 2>&1 &
   pids+=($!)
+  display_pids+=($!)
   until_true 10 wmctrl -m || { echo "FAIL: the window manager did not start"; exit 1; }
+}
+stop_display() {
+  local pid
+  for pid in "${display_pids[@]}"; do kill "$pid" 2> /dev/null; done
+  for pid in "${display_pids[@]}"; do wait "$pid" 2> /dev/null; done
+  display_pids=()
 }

@@ -5,8 +5,9 @@
 # selecting and copying it) and compared with what the Linux build's calculators give for the
 # same texts. A small probe run under wine reads Windows' own view of the windows (styles,
 # owners, client areas and the foreground window), which can differ from what wine tells X. Then
-# the program runs again at 120, 144 and 192 dpi. A screenshot of every mode and of the About
-# window at each dpi lands in the given folder.
+# the program runs again at 96, 120, 144 and 192 dpi, and at 192 dpi on a 1024 x 768 screen,
+# too small for it. A screenshot of every mode and of the About window at each dpi lands in the
+# given folder.
 set -uo pipefail
 exe=$1
 click=$2
@@ -52,7 +53,11 @@ start_exe() {  # dpi
   main=$(window_named "$main_title")
   awk -v a="$started" -v b="$shown" -v d="$1" \
     'BEGIN { printf "main window after %.2f s at %d dpi\n", b - a, d }'
-  until_true 10 active_is "$main" || xdotool windowactivate --sync "$main"
+  # It opens active and in the foreground by itself: nothing here activates it.
+  until_true 10 active_is "$main" || fail "the main window did not open active at $1 dpi"
+  main_hwnd=$(handle "$(probe_window "Orvane(v1.11)")")
+  until_true 5 is_foreground "$main_hwnd" ||
+    fail "the main window is not the foreground window at $1 dpi (Windows names $(foreground))"
 }
 
 # --- Windows' own view, through the probe ---------------------------------------------------
@@ -67,6 +72,27 @@ probe_window() {  # title [any]
 field() { sed -n "s/.* $2=\([^ ]*\).*/\1/p" <<< "$1"; }  # line, name
 handle() { awk '{print $2}' <<< "$1"; }
 foreground() { probe_list | sed -n 's/^foreground //p'; }
+# The visible window titled Orvane that the main window owns (a notice), or that it does not
+# (the About window, owned by a hidden window of the program).
+owned_window() {  # owned | not-owned
+  probe_list | grep '^window .* visible=1 .* title=Orvane$' |
+    awk -v main="$main_hwnd" -v want="$1" '{
+      owner = ""; for (i = 1; i <= NF; ++i) if ($i ~ /^owner=/) owner = substr($i, 7)
+      if ((owner == main) == (want == "owned")) { print; exit }
+    }'
+}
+# Whether a frame (X,Y,RIGHT,BOTTOM) lies wholly within another.
+frame_within() {  # inner, outer
+  local a b
+  IFS=, read -r -a a <<< "$1"
+  IFS=, read -r -a b <<< "$2"
+  ((a[0] >= b[0] && a[1] >= b[1] && a[2] <= b[2] && a[3] <= b[3]))
+}
+workarea() { probe_list | sed -n 's/^workarea //p'; }
+# The menu bar's height at each dpi: Qt's own menu bar, sized by its font (MS Sans Serif 9.75 pt
+# falling back to a Hangul face) and the Windows style's margins, not by the twips; the layout's
+# 433 pixels at 96 dpi lie whole beneath it.
+declare -A menu_height=([96]=21 [120]=27 [144]=31 [192]=42)
 # Each style word as the window must have it: caption=1 thickframe=0 ...
 has_styles() {  # what, line, word=value...
   local what=$1 line=$2 word
@@ -82,14 +108,10 @@ is_foreground() { [ "$(foreground)" = "$1" ]; }
 start_exe 96
 main_line=$(probe_window "Orvane(v1.11)")
 echo "probe: $main_line"
+# A window of its own with a taskbar button: no owner, no tool window.
 has_styles "the main window" "$main_line" caption=1 thickframe=1 minimizebox=1 maximizebox=1 \
-  sysmenu=1 toolwindow=0
+  sysmenu=1 toolwindow=0 owner=0000000000000000
 main_hwnd=$(handle "$main_line")
-main_client=$(field "$main_line" client)
-# The menu bar above the 433-pixel layout area, as Windows measures the client area.
-menu96=$((${main_client#*x} - 433))
-[ "${main_client%x*}" = 586 ] || fail "the main window's client area is $main_client, not 586 wide"
-((menu96 >= 15 && menu96 <= 30)) || fail "the main window's client area is $main_client: no 433 pixels under a menu bar"
 
 # The 586 x 433 client area under the menu bar, as on Linux, and the first box at its twips
 # place in it: its top border 40 pixels into the panel, which is 80 pixels under the menu bar.
@@ -187,10 +209,12 @@ if until_true 10 has_window '^Orvane$'; then
   notice=$(window_named '^Orvane$')
   echo "notice box $(geometry "$notice")"
   asks_no_minimise_or_maximise "the notice box" "$notice"
-  notice_line=$(probe_window Orvane)
+  notice_line=$(owned_window owned)
   echo "probe: $notice_line"
   has_styles "the notice box" "$notice_line" caption=1 sysmenu=1 thickframe=0 minimizebox=0 \
-    maximizebox=0
+    maximizebox=0 owner="$main_hwnd"
+  until_true 5 is_foreground "$(handle "$notice_line")" ||
+    fail "the notice box is not the foreground window (Windows names $(foreground))"
   import -window "$notice" "$shots/notice.png" || fail "no screenshot of the notice"
   key Return
   until_true 10 no_window '^Orvane$' || fail "Enter left the notice box open"
@@ -242,7 +266,7 @@ if until_true 10 has_window '^Orvane$'; then
   about=$(window_named '^Orvane$')
   size=$(geometry "$about")
   echo "About window $size"
-  about_line=$(probe_window Orvane)
+  about_line=$(owned_window not-owned)
   echo "probe: $about_line"
   has_styles "the About window" "$about_line" caption=1 sysmenu=1 thickframe=0 minimizebox=0 \
     maximizebox=0 toolwindow=0 appwindow=0 owner_visible=0 client=382x237
@@ -265,7 +289,7 @@ fi
 # main window to the front by hand only sets the scene.
 choose_item alt+h 0
 until_true 10 has_window '^Orvane$' || fail "no About window on the second opening"
-about_hwnd=$(handle "$(probe_window Orvane)")
+about_hwnd=$(handle "$(owned_window not-owned)")
 wine "$probe" foreground "$main_hwnd" > /dev/null 2>&1
 until_true 5 is_foreground "$main_hwnd" || fail "the main window could not be brought to the front"
 xdotool windowactivate --sync "$main" 2> /dev/null
@@ -296,9 +320,10 @@ wait_for_exit "$app"
 
 # --- Display scales --------------------------------------------------------------------------
 # At each dpi both client areas are their twips sizes at that scale, within a pixel (the main
-# window's with the menu bar measured at 96 dpi, scaled), and no caption reaches the edge of its
-# control: a caption cut short or wrapped out of its label would. A screenshot of each mode and
-# of the About window is saved with the dpi in its name.
+# window's under its menu bar, of the height the table above gives), a notice is owned by the
+# main window and in the foreground, and no caption reaches the edge of its control: a caption
+# cut short or wrapped out of its label would. A screenshot of each mode and of the About
+# window is saved with the dpi in its name.
 scaled() { awk -v v="$1" -v d="$2" 'BEGIN { printf "%d", v * d / 96 + 0.5 }'; }  # pixels, dpi
 within_one() { (($1 - $2 <= 1 && $2 - $1 <= 1)); }
 # Fixed-size captions of the main window, each with its twips place in the client area under the
@@ -338,9 +363,9 @@ for dpi in 96 120 144 192; do
   client=$(field "$line" client)
   within_one "${client%x*}" "$(scaled 586 "$dpi")" ||
     fail "at $dpi dpi the main window's client area is $client, not $(scaled 586 "$dpi") wide"
-  within_one "${client#*x}" "$(scaled $((433 + menu96)) "$dpi")" ||
-    fail "at $dpi dpi the main window's client area is $client, not $(scaled $((433 + menu96)) "$dpi") high"
-  menu=$((${client#*x} - $(scaled 433 "$dpi")))
+  menu=${menu_height[$dpi]}
+  within_one "${client#*x}" $(($(scaled 433 "$dpi") + menu)) ||
+    fail "at $dpi dpi the main window's client area is $client, not $(($(scaled 433 "$dpi") + menu)) high (a $menu-pixel menu bar over $(scaled 433 "$dpi"))"
   for mode in 1 2 3 4 5; do
     show_mode "$mode"
     import -window "$main" "$shots/mode$mode-${dpi}dpi.png" || fail "no screenshot of mode $mode at $dpi dpi"
@@ -350,10 +375,25 @@ for dpi in 96 120 144 192; do
     caption_inside "$shots/mode$mode-${dpi}dpi.png" "$name at $dpi dpi" "$(scaled $((x / 15)) "$dpi")" \
       $((menu + $(scaled $((y / 15)) "$dpi"))) "$(scaled $((w / 15)) "$dpi")" "$(scaled $((h / 15)) "$dpi")"
   done
+  # A refusal's notice: owned by the main window, in the foreground, with a fixed frame.
+  show_mode 2
+  type_box 5; tabs 2; type_box 4; tabs 3; key space
+  if until_true 10 has_window '^Orvane$'; then
+    line=$(owned_window owned)
+    echo "probe at $dpi dpi: $line"
+    has_styles "the notice box at $dpi dpi" "$line" caption=1 thickframe=0 minimizebox=0 \
+      maximizebox=0 owner="$main_hwnd"
+    until_true 5 is_foreground "$(handle "$line")" ||
+      fail "at $dpi dpi the notice box is not the foreground window (Windows names $(foreground))"
+    key Return
+    until_true 10 no_window '^Orvane$' || fail "Enter left the notice box open at $dpi dpi"
+  else
+    fail "no notice box for a refusal at $dpi dpi"
+  fi
   choose_item alt+h 0
   until_true 10 has_window '^Orvane$' || fail "no About window at $dpi dpi"
   about=$(window_named '^Orvane$')
-  line=$(probe_window Orvane)
+  line=$(owned_window not-owned)
   want="$(scaled 382 "$dpi")x$(scaled 237 "$dpi")"
   client=$(field "$line" client)
   within_one "${client%x*}" "${want%x*}" && within_one "${client#*x}" "${want#*x}" ||
@@ -377,4 +417,69 @@ for dpi in 96 120 144 192; do
   wait_for_exit "$app"
   [ "$exit_status" = 0 ] || fail "orvane.exe at $dpi dpi did not exit with status 0"
 done
+
+# --- A screen too small for the windows ------------------------------------------------------
+# At 192 dpi on a 1024 x 768 screen (a small laptop at 200 %) the main window lies on the
+# screen and its panels scroll: Tab brings each calculate button into view and Space presses
+# it. The About window, whose place would run past the screen's right edge, lies wholly on it.
+stop_display
+screen_size=1024x768
+start_display
+start_exe 192
+line=$(probe_window "Orvane(v1.11)")
+echo "probe on a small screen: $line"
+# Its client area, menu bar and panels, wholly on the screen. (Its frame may not be: wine
+# reckons a Windows frame around the client area that openbox has fitted to the screen.)
+frame_within "$(field "$line" inside)" "$(workarea)" ||
+  fail "on a 1024 x 768 screen the main window's client area $(field "$line" inside) runs past the screen $(workarea)"
+# Each button: its mode, a text for the panel's first box or "-", and how many Tabs from the
+# panel's first control reach the button (a group of option buttons is one stop of the Tab key).
+# Each press gives a result or a notice.
+window_changed() {
+  import -window "$main" "$scratch/after.png" 2> /dev/null
+  local differ
+  differ=$(compare -metric AE "$scratch/before.png" "$scratch/after.png" null: 2>&1)
+  [ "${differ%% *}" != 0 ]
+}
+# A notice, whatever its title: a visible window the main window owns.
+notice_open() { probe_list | grep '^window .* visible=1 ' | grep -q " owner=$main_hwnd "; }
+answered() { notice_open || window_changed; }
+for row in "1 1000 3 cmd_체력계산" "2 5 5 cmd_obj_체력계산" "3 - 14 cmd_point_cal" \
+           "4 - 3 cmd_ability" "5 - 4 cmd_AEXP_계산"; do
+  read -r mode text steps name <<< "$row"
+  show_mode "$mode"
+  [ "$text" = - ] || type_box "$text"
+  tabs "$steps"
+  import -window "$main" "$scratch/before.png"
+  key space
+  if until_true 5 answered; then
+    # Every notice the press brings, each closed by Enter (some refusals bring two); a notice
+    # may follow the press's first change of the window.
+    closed=0
+    while until_true 1 notice_open && ((closed < 5)); do
+      key Return
+      closed=$((closed + 1))
+      sleep 0.3
+    done
+    ! notice_open || fail "a notice stayed open after $name on a small screen"
+  else
+    fail "on a 1024 x 768 screen pressing $name gave neither a result nor a notice"
+  fi
+  import -window "$main" "$shots/mode$mode-192dpi-1024x768.png" ||
+    fail "no screenshot of mode $mode on a small screen"
+done
+choose_item alt+h 0
+if until_true 10 has_window '^Orvane$'; then
+  sleep 0.3
+  line=$(owned_window not-owned)
+  frame_within "$(field "$line" frame)" "$(workarea)" ||
+    fail "on a 1024 x 768 screen the About window's frame $(field "$line" frame) runs past the screen $(workarea)"
+  import -window "$(window_named '^Orvane$')" "$shots/about-192dpi-1024x768.png" ||
+    fail "no screenshot of the About window on a small screen"
+  key Escape
+else
+  fail "no About window on a small screen"
+fi
+wmctrl -i -c "$main"
+wait_for_exit "$app"
 finish "orvane.exe under wine"
