@@ -57,7 +57,7 @@ Control* Bound(QWidget* window, const char* name) {
 }  // namespace
 
 AboutWindow::AboutWindow() : QDialog(nullptr, kFlags) {
-  setObjectName("frmAbout");
+  setObjectName(kAboutName);
   setAttribute(Qt::WA_DeleteOnClose);
   // Dialogs do not keep a program alive by default; this one must, after the main window has
   // been closed.

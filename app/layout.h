@@ -51,6 +51,7 @@ struct ControlRow {
 
 // The main window: its caption, its client area, the label that names the current mode (its
 // caption is the mode's, set when the mode is shown) and its menus.
+inline constexpr const char* kMainName = "main";
 inline constexpr const char* kMainCaption = "Orvane(v1.11)";
 inline constexpr Twips kMainClientArea{0, 0, 8790, 6495};
 inline constexpr ControlRow kModeLabel{
@@ -112,7 +113,8 @@ struct LineRow {
   int widthPixels;
 };
 
-// The About window: its client area, controls and the two lines of its etched separator.
+// The About window: its name, client area, controls and the two lines of its etched separator.
+inline constexpr const char* kAboutName = "frmAbout";
 inline constexpr Twips kAboutClientArea{0, 0, 5730, 3555};
 inline constexpr Twips kAboutFirstPlace{2340, 1935, 0, 0};  // from the screen's top-left corner
 std::span<const ControlRow> AboutControls();

@@ -38,7 +38,7 @@ MainWindow::MainWindow() {
   const std::vector<std::string> problems = BindingProblems(MainPanels());
   if (!problems.empty()) qFatal("main window layout: %s", problems.front().c_str());
 
-  setObjectName("main");
+  setObjectName(kMainName);
   setWindowTitle(Utf8(kMainCaption));
 
   // The layout's client area, in a scroll area that shows scroll bars only when the window is

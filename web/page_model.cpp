@@ -186,7 +186,7 @@ void Names(Json& json, std::span<const char* const> names) {
 
 void MainWindow(Json& json) {
   json.Key("main").Open('{');
-  json.Key("name").Text("main");
+  json.Key("name").Text(app::kMainName);
   json.Key("caption").Text(app::kMainCaption);
   json.Key("width").Pixels(app::kMainClientArea.width);
   json.Key("height").Pixels(app::kMainClientArea.height);
@@ -229,7 +229,7 @@ void MainWindow(Json& json) {
 
 void AboutWindow(Json& json) {
   json.Key("about").Open('{');
-  json.Key("name").Text("frmAbout");
+  json.Key("name").Text(app::kAboutName);
   // Loading: the caption, the title and the version.
   json.Key("caption").Text(calc::kApplicationTitle);
   json.Key("width").Pixels(app::kAboutClientArea.width);

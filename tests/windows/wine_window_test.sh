@@ -89,6 +89,16 @@ frame_within() {  # inner, outer
   ((a[0] >= b[0] && a[1] >= b[1] && a[2] <= b[2] && a[3] <= b[3]))
 }
 workarea() { probe_list | sed -n 's/^workarea //p'; }
+# The open notice as Windows has it: a fixed frame, owned by the main window, in the foreground.
+check_notice() {  # what
+  local line
+  line=$(owned_window owned)
+  echo "probe, $1: $line"
+  has_styles "$1" "$line" caption=1 sysmenu=1 thickframe=0 minimizebox=0 maximizebox=0 \
+    owner="$main_hwnd"
+  until_true 5 is_foreground "$(handle "$line")" ||
+    fail "$1 is not the foreground window (Windows names $(foreground))"
+}
 # The menu bar's height at each dpi: Qt's own menu bar, sized by its font (MS Sans Serif 9.75 pt
 # falling back to a Hangul face) and the Windows style's margins, not by the twips; the layout's
 # 433 pixels at 96 dpi lie whole beneath it.
@@ -209,12 +219,7 @@ if until_true 10 has_window '^Orvane$'; then
   notice=$(window_named '^Orvane$')
   echo "notice box $(geometry "$notice")"
   asks_no_minimise_or_maximise "the notice box" "$notice"
-  notice_line=$(owned_window owned)
-  echo "probe: $notice_line"
-  has_styles "the notice box" "$notice_line" caption=1 sysmenu=1 thickframe=0 minimizebox=0 \
-    maximizebox=0 owner="$main_hwnd"
-  until_true 5 is_foreground "$(handle "$notice_line")" ||
-    fail "the notice box is not the foreground window (Windows names $(foreground))"
+  check_notice "the notice box"
   import -window "$notice" "$shots/notice.png" || fail "no screenshot of the notice"
   key Return
   until_true 10 no_window '^Orvane$' || fail "Enter left the notice box open"
@@ -379,12 +384,7 @@ for dpi in 96 120 144 192; do
   show_mode 2
   type_box 5; tabs 2; type_box 4; tabs 3; key space
   if until_true 10 has_window '^Orvane$'; then
-    line=$(owned_window owned)
-    echo "probe at $dpi dpi: $line"
-    has_styles "the notice box at $dpi dpi" "$line" caption=1 thickframe=0 minimizebox=0 \
-      maximizebox=0 owner="$main_hwnd"
-    until_true 5 is_foreground "$(handle "$line")" ||
-      fail "at $dpi dpi the notice box is not the foreground window (Windows names $(foreground))"
+    check_notice "the notice box at $dpi dpi"
     key Return
     until_true 10 no_window '^Orvane$' || fail "Enter left the notice box open at $dpi dpi"
   else
