@@ -348,18 +348,36 @@ about_captions=(
   "lblTitle 1050 240 3885 480" "lblVersion 1050 780 3885 225" "lblDescription 1050 1125 3885 810"
   "Label1 1080 2040 2895 255" "lblDisclaimer 255 2625 3870 825"
 )
-# Whether the text inside a rectangle of a screenshot shows and stops short of its right and
-# bottom edges.
-caption_inside() {  # file, what, x, y, width, height
-  local file=$1 what=$2 x=$3 y=$4 w=$5 h=$6 ink right bottom
+# Whether the text inside a rectangle of a screenshot shows, starts at the rectangle's left edge
+# (or, for an option button, after its indicator) and in its upper half (each caption is
+# left-aligned at the top of its control: a control moved off its place, or a caption drawn
+# below it, starts elsewhere), and stops short of its right and bottom edges.
+caption_inside() {  # file, what, x, y, width, height, [indent: where the text begins]
+  local file=$1 what=$2 x=$3 y=$4 w=$5 h=$6 indent=${7:-0} ink right bottom box left top
   ink=$(convert "$file" -crop "${w}x${h}+$x+$y" +repage -colorspace Gray -threshold 60% -negate \
         -format '%[fx:mean*w*h]' info:)
   right=$(convert "$file" -crop "1x${h}+$((x + w - 1))+$y" +repage -colorspace Gray \
           -threshold 60% -negate -format '%[fx:mean*h]' info:)
   bottom=$(convert "$file" -crop "${w}x1+$x+$((y + h - 1))" +repage -colorspace Gray \
            -threshold 60% -negate -format '%[fx:mean*w]' info:)
-  [ "${ink%.*}" -gt 0 ] || fail "$what shows no caption"
+  [ "${ink%.*}" -gt 0 ] || { fail "$what shows no caption"; return; }
   [ "${right%.*}" = 0 ] && [ "${bottom%.*}" = 0 ] || fail "$what: its caption reaches its edge"
+  # The ink's bounding box in the rectangle: WIDTHxHEIGHT+LEFT+TOP.
+  box=$(convert "$file" -crop "${w}x${h}+$x+$y" +repage -colorspace Gray -threshold 60% \
+        -format '%@' info: 2> /dev/null)
+  local inkLeft=${box#*+} inkTop
+  inkTop=${inkLeft#*+}
+  inkLeft=${inkLeft%%+*}
+  ((inkLeft >= indent - 3 && inkLeft <= indent + 2 && inkTop < h / 2)) ||
+    fail "$what: its caption starts at $inkLeft,$inkTop in its control, not at its top left"
+  # ... and none of it lies just left of the rectangle, as when the control stands further left.
+  left=$(convert "$file" -crop "3x${h}+$((x - 3))+$y" +repage -colorspace Gray -threshold 60% \
+         -negate -format '%[fx:mean*h*3]' info:)
+  [ "${left%.*}" = 0 ] || fail "$what: its caption begins left of its control's place"
+  # ... nor across its top row, as when the control stands higher.
+  top=$(convert "$file" -crop "${w}x1+$x+$y" +repage -colorspace Gray -threshold 60% -negate \
+        -format '%[fx:mean*w]' info:)
+  [ "${top%.*}" = 0 ] || fail "$what: its caption reaches above its control's place"
 }
 for dpi in 96 120 144 192; do
   start_exe "$dpi"
@@ -377,8 +395,11 @@ for dpi in 96 120 144 192; do
   done
   for row in "${captions[@]}"; do
     read -r name mode x y w h <<< "$row"
+    # An option button's caption begins after its indicator: 20 pixels at 96 dpi.
+    indent=0
+    [[ $name == opt_* ]] && indent=$(scaled 20 "$dpi")
     caption_inside "$shots/mode$mode-${dpi}dpi.png" "$name at $dpi dpi" "$(scaled $((x / 15)) "$dpi")" \
-      $((menu + $(scaled $((y / 15)) "$dpi"))) "$(scaled $((w / 15)) "$dpi")" "$(scaled $((h / 15)) "$dpi")"
+      $((menu + $(scaled $((y / 15)) "$dpi"))) "$(scaled $((w / 15)) "$dpi")" "$(scaled $((h / 15)) "$dpi")" "$indent"
   done
   # A refusal's notice: owned by the main window, in the foreground, with a fixed frame.
   show_mode 2
