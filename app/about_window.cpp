@@ -3,8 +3,6 @@
 
 #include <QFrame>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -12,7 +10,6 @@
 #include "app/controls.h"
 #include "app/layout.h"
 #include "app/screen_fit.h"
-#include "app/version.h"
 #include "calc/outcome.h"
 
 namespace orvane::app {
@@ -77,20 +74,17 @@ AboutWindow::AboutWindow() : QDialog(nullptr, kFlags) {
     drawn->setPalette(palette);
   }
 
-  title_ = Bound<QLabel>(this, "lblTitle");
-  version_ = Bound<QLabel>(this, "lblVersion");
-  picture_ = Bound<QLabel>(this, "picIcon");
-  ok_ = Bound<QPushButton>(this, "cmdOK");
-
-  // Loading: the caption, the version and the title.
+  // Loading: the caption; the rows carry the title and the version.
   setWindowTitle(calc::kApplicationTitle);
-  version_->setText(Utf8(version::kAboutText));
-  title_->setText(calc::kApplicationTitle);
 
-  ok_->setDefault(true);  // Enter; Escape closes any dialog
-  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-  setTabOrder(ok_, picture_);
-  ok_->setFocus();
+  auto* ok = Bound<QPushButton>(this, "cmdOK");
+  ok->setDefault(true);  // Enter; Escape closes any dialog
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  const std::span<const char* const> order = AboutFocusOrder();
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    setTabOrder(Bound<QWidget>(this, order[i - 1]), Bound<QWidget>(this, order[i]));
+  }
+  Bound<QWidget>(this, order.front())->setFocus();
 
   const QRect client = ToPixels(kAboutClientArea, this);
   const QPoint corner = QGuiApplication::primaryScreen()->geometry().topLeft();
@@ -109,9 +103,7 @@ void AboutWindow::Present() {
   // high scale). Its frame is known once it is shown.
   if (!placed_) {
     placed_ = true;
-    const QRect area =
-        (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
-    move(pos() + LeastMoveWithin(WindowFrame(this), area));
+    FitOnScreen(this);
   }
   raise();
   activateWindow();

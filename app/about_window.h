@@ -3,9 +3,6 @@
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
-
 namespace orvane::app {
 
 // The About window: modeless, owned by no window, with a fixed dialog border and no taskbar
@@ -20,11 +17,6 @@ class AboutWindow : public QDialog {
   void Present();
 
  private:
-  // The controls the window sets itself, bound once from its layout rows.
-  QLabel* title_;
-  QLabel* version_;
-  QLabel* picture_;
-  QPushButton* ok_;
   bool placed_ = false;  // moved onto the screen, where its place lies partly off it
 };
 

@@ -118,6 +118,7 @@ inline constexpr const char* kAboutName = "frmAbout";
 inline constexpr Twips kAboutClientArea{0, 0, 5730, 3555};
 inline constexpr Twips kAboutFirstPlace{2340, 1935, 0, 0};  // from the screen's top-left corner
 std::span<const ControlRow> AboutControls();
+std::span<const char* const> AboutFocusOrder();  // the first one has the focus on opening
 std::span<const LineRow> AboutLines();
 
 }  // namespace orvane::app

@@ -14,7 +14,6 @@
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QtGlobal>
@@ -176,21 +175,12 @@ void MainWindow::ShowAbout() {
   about_->Present();
 }
 
-void MainWindow::FitOnScreen() {
-  // Opened on a screen whose available area is smaller than the window, frame and all, it
-  // shrinks to that area, where its panels scroll, and moves onto it.
-  const QRect area = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
-  const QSize frame = WindowFrame(this).size() - size();
-  const QSize room = area.size() - frame;
-  if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
-  move(pos() + LeastMoveWithin(WindowFrame(this), area));
-}
-
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (fitted_) return;
   fitted_ = true;
-  FitOnScreen();
+  // Opened on a screen too small for it, it shrinks onto the screen and its panels scroll.
+  FitOnScreen(this);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
@@ -199,7 +189,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
   // was shown: then it is fitted again, frame and all.
   if (fitted_ && !framed_ && frameGeometry() != geometry()) {
     framed_ = true;
-    FitOnScreen();
+    FitOnScreen(this);
   }
 }
 

@@ -57,7 +57,6 @@ class MainWindow : public QMainWindow {
   void WireCalculateButtons();
   void WireOptionButtons();
   void ShowAbout();
-  void FitOnScreen();
 
   QWidget* client_ = nullptr;  // the layout's client area, inside its scroll area
   bool fitted_ = false;        // fitted onto its screen when first shown

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/screen_fit.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -40,6 +42,16 @@ QRect WindowFrame(const QWidget* window) {
   }
 #endif
   return window->frameGeometry();
+}
+
+void FitOnScreen(QWidget* window) {
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen->availableGeometry();
+  const QSize room = area.size() - (WindowFrame(window).size() - window->size());
+  if (window->width() > room.width() || window->height() > room.height()) {
+    window->resize(window->size().boundedTo(room));
+  }
+  window->move(window->pos() + LeastMoveWithin(WindowFrame(window), area));
 }
 
 }  // namespace orvane::app

@@ -20,8 +20,6 @@ from browser import Browser, Server  # noqa: E402
 
 PAGE = sys.argv[1]
 ROUNDS = int(sys.argv[2]) if len(sys.argv) > 2 else 15
-FILES = ["index.html", "page.js", "page.css", "orvane.js", "orvane.png", "orvane.svg",
-         "manifest.webmanifest", "sw.js"]
 CLICKS = [
     ("체력계산", "cmd_체력계산", 0, {"txt_체력": "1000", "txt_현재경험치": "2000000"}),
     ("체/마 계산, a long climb", "cmd_obj_체마계산", 1,
@@ -56,9 +54,10 @@ def ready_after_navigation(driver, url):
 
 
 def main():
+    files = sorted(os.listdir(PAGE))  # the page folder holds the page's files and nothing else
     weight = sum(len(gzip.compress(open(os.path.join(PAGE, f), "rb").read(), 9, mtime=0))
-                 for f in FILES)
-    print(f"page weight: {weight / 1000:.1f} kB gzipped ({len(FILES)} files)")
+                 for f in files)
+    print(f"page weight: {weight / 1000:.1f} kB gzipped ({len(files)} files)")
     server = Server(PAGE)
     try:
         first = []

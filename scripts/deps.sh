@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 # Installs the Debian packages named as arguments that are not installed yet.
-# Sourced by the run and test scripts; quick when everything is there.
+# Sourced by the scripts that build (run, test, windows, web and reproduce); quick when
+# everything is there.
 
 install_missing() {
   local missing=()

@@ -12,9 +12,10 @@
     if (className) node.className = className;
     return node;
   };
-  const call = (name, argument) =>
-    JSON.parse(program.ccall(name, 'string', argument === undefined ? [] : ['string'],
-                             argument === undefined ? [] : [argument]));
+  // A button's or an option's answer from the program, by the control's name.
+  const call = (name, control) => JSON.parse(program.ccall(name, 'string', ['string'], [control]));
+  // The focus back where it was before a dialog or a menu took it.
+  const refocus = (node) => { if (node && node.focus) node.focus(); };
 
   const place = (node, at) => {
     node.style.left = `${at.left}px`;
@@ -64,6 +65,9 @@
         node = make('label', 'option');
         named = make('input');
         named.type = 'radio';
+        // A group of its own for the browser, so that every browser leaves Tab, the arrow keys
+        // and the clearing of the others to the handlers below, which keep the panel's order.
+        named.name = row.name;
         named.dataset.group = String(row.group);
         const caption = make('span');
         caption.textContent = row.caption;
@@ -184,7 +188,7 @@
     closeNotice = () => {
       closeNotice = () => {};
       if (noticeBox.open) noticeBox.close();
-      if (back && back.focus) back.focus();
+      refocus(back);
       resolve();
     };
     noticeBox.showModal();
@@ -243,7 +247,10 @@
       drawn.style.background = line.color;
       client.append(drawn);
     }
-    client.querySelector('[data-name="cmdOK"]').addEventListener('click', () => aboutBox.close());
+    // Its one button, OK, closes it; so do Enter and Escape.
+    for (const row of about.controls.filter((control) => control.kind === 'CommandButton')) {
+      client.querySelector(`[data-name="${row.name}"]`).addEventListener('click', () => aboutBox.close());
+    }
     aboutBox.addEventListener('keydown', (event) => {
       if (event.key === 'Enter' && !event.isComposing) {
         event.preventDefault();
@@ -255,12 +262,10 @@
 
   const showAbout = () => {
     const back = document.activeElement;
-    aboutBox.addEventListener('close', () => {
-      if (back && back.focus) back.focus();
-    }, { once: true });
+    aboutBox.addEventListener('close', () => refocus(back), { once: true });
     aboutBox.showModal();
     fitToScreen();
-    byId('cmdOK').focus();
+    byId(page.about.focusOrder[0]).focus();
   };
 
   // ---- The main window.
@@ -287,7 +292,7 @@
       open.popup.hidden = true;
       open.button.setAttribute('aria-expanded', 'false');
       open = null;
-      if (back && back.focus) back.focus();
+      refocus(back);
     };
     const choose = (item) => {
       close();
@@ -396,17 +401,13 @@
       client.append(frame);
       drawRows(panel.controls, frame);
       panels.push(frame);
-    }
-
-    // The calculate buttons and the option buttons: the program reads and answers.
-    for (const panel of main.panels) {
+      // The calculate buttons and the option buttons: the program reads and answers.
       for (const row of panel.controls) {
         if (row.kind === 'CommandButton') {
           byId(row.name).addEventListener('click', () => apply(call('orvane_press', row.name)));
         } else if (row.kind === 'OptionButton') {
           const option = byId(row.name);
-          const group = () => panels[main.panels.indexOf(panel)]
-            .querySelectorAll(`input[type=radio][data-group="${row.group}"]`);
+          const group = () => frame.querySelectorAll(`input[type=radio][data-group="${row.group}"]`);
           option.addEventListener('click', () => {
             // Each panel's options are a group of their own; choosing one clears the others.
             for (const other of group()) other.checked = other === option;

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "web/page_model.h"
 
-#include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <span>
 #include <variant>
 
 #include "app/layout.h"
-#include "app/version.h"
 #include "calc/outcome.h"
+#include "web/json_writer.h"
 
 namespace orvane::web {
 
@@ -18,109 +16,6 @@ namespace {
 using app::ControlKind;
 using app::ControlRow;
 using app::PanelLayout;
-
-// At 96 dots per inch, which a CSS pixel is, 15 twips make one pixel.
-constexpr int kTwipsPerPixel = 15;
-
-// A small JSON writer: objects and arrays are written by their callers, values here.
-class Json {
- public:
-  Json& Raw(std::string_view text) {
-    out_ += text;
-    return *this;
-  }
-  Json& String(std::string_view text) {
-    out_ += '"';
-    for (const char c : text) {
-      const auto byte = static_cast<unsigned char>(c);
-      if (c == '"' || c == '\\') {
-        out_ += '\\';
-        out_ += c;
-      } else if (byte < 0x20) {
-        static constexpr char kHex[] = "0123456789abcdef";
-        out_ += "\\u00";
-        out_ += kHex[byte >> 4];
-        out_ += kHex[byte & 15];
-      } else {
-        out_ += c;  // UTF-8 passes through whole
-      }
-    }
-    out_ += '"';
-    return *this;
-  }
-  Json& Key(std::string_view key) {
-    Separate();
-    String(key).Raw(":");
-    fresh_ = true;
-    return *this;
-  }
-  Json& Open(char bracket) {
-    Separate();
-    out_ += bracket;
-    fresh_ = true;
-    return *this;
-  }
-  Json& Close(char bracket) {
-    out_ += bracket;
-    fresh_ = false;
-    return *this;
-  }
-  // A value in an array, or after its key.
-  Json& Text(std::string_view text) {
-    Separate();
-    String(text);
-    fresh_ = false;
-    return *this;
-  }
-  Json& Whole(long long value) {
-    Separate();
-    out_ += std::to_string(value);
-    fresh_ = false;
-    return *this;
-  }
-  Json& Bool(bool value) {
-    Separate();
-    out_ += value ? "true" : "false";
-    fresh_ = false;
-    return *this;
-  }
-  Json& Null() {
-    Separate();
-    out_ += "null";
-    fresh_ = false;
-    return *this;
-  }
-  // A number with the few digits a font size has; the program runs in the C locale.
-  Json& Number(double value) {
-    Separate();
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", value);
-    out_ += buffer;
-    fresh_ = false;
-    return *this;
-  }
-  // Twips as CSS pixels, to the hundredth.
-  Json& Pixels(int twips) {
-    Separate();
-    const long long hundredths = (twips * 100LL + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel;
-    const long long whole = hundredths / 100;
-    const long long rest = (hundredths < 0 ? -hundredths : hundredths) % 100;
-    if (hundredths < 0 && whole == 0) out_ += '-';
-    out_ += std::to_string(whole);
-    if (rest != 0) out_ += (rest < 10 ? ".0" : ".") + std::to_string(rest);
-    fresh_ = false;
-    return *this;
-  }
-  std::string Take() { return std::move(out_); }
-
- private:
-  void Separate() {
-    if (!fresh_ && !out_.empty()) out_ += ',';
-    fresh_ = false;
-  }
-  std::string out_;
-  bool fresh_ = true;
-};
 
 const char* KindName(ControlKind kind) {
   switch (kind) {
@@ -140,14 +35,14 @@ const char* KindName(ControlKind kind) {
   return "";
 }
 
-void Place(Json& json, const app::Twips& place) {
+void Place(JsonWriter& json, const app::Twips& place) {
   json.Key("place").Open('{');
   json.Key("left").Pixels(place.left).Key("top").Pixels(place.top);
   json.Key("width").Pixels(place.width).Key("height").Pixels(place.height);
   json.Close('}');
 }
 
-void OptionalText(Json& json, const char* key, const char* text) {
+void OptionalText(JsonWriter& json, const char* key, const char* text) {
   json.Key(key);
   if (text) {
     json.Text(text);
@@ -156,11 +51,11 @@ void OptionalText(Json& json, const char* key, const char* text) {
   }
 }
 
-void Control(Json& json, const ControlRow& row, const char* caption) {
+void Control(JsonWriter& json, const ControlRow& row) {
   json.Open('{');
   json.Key("kind").Text(KindName(row.kind));
   json.Key("name").Text(row.name);
-  json.Key("caption").Text(caption);
+  json.Key("caption").Text(row.caption);
   Place(json, row.place);
   OptionalText(json, "container", row.container);
   json.Key("maxLength").Whole(row.locked ? 0 : row.maxLength);
@@ -178,20 +73,20 @@ void Control(Json& json, const ControlRow& row, const char* caption) {
   json.Close('}');
 }
 
-void Names(Json& json, std::span<const char* const> names) {
+void Names(JsonWriter& json, std::span<const char* const> names) {
   json.Open('[');
   for (const char* name : names) json.Text(name);
   json.Close(']');
 }
 
-void MainWindow(Json& json) {
+void MainWindow(JsonWriter& json) {
   json.Key("main").Open('{');
   json.Key("name").Text(app::kMainName);
   json.Key("caption").Text(app::kMainCaption);
   json.Key("width").Pixels(app::kMainClientArea.width);
   json.Key("height").Pixels(app::kMainClientArea.height);
   json.Key("modeLabel");
-  Control(json, app::kModeLabel, "");
+  Control(json, app::kModeLabel);
   json.Key("menus").Open('[');
   json.Open('{').Key("name").Text(app::kModeMenu.name).Key("caption").Text(app::kModeMenu.caption);
   json.Key("items").Open('[');
@@ -217,7 +112,7 @@ void MainWindow(Json& json) {
     json.Key("modeCaption").Text(panel.modeCaption);
     Place(json, panel.place);
     json.Key("controls").Open('[');
-    for (const ControlRow& row : panel.controls) Control(json, row, row.caption);
+    for (const ControlRow& row : panel.controls) Control(json, row);
     json.Close(']');
     json.Key("focusOrder");
     Names(json, panel.focusOrder);
@@ -227,7 +122,7 @@ void MainWindow(Json& json) {
   json.Close('}');
 }
 
-void AboutWindow(Json& json) {
+void AboutWindow(JsonWriter& json) {
   json.Key("about").Open('{');
   json.Key("name").Text(app::kAboutName);
   // Loading: the caption, the title and the version.
@@ -235,13 +130,7 @@ void AboutWindow(Json& json) {
   json.Key("width").Pixels(app::kAboutClientArea.width);
   json.Key("height").Pixels(app::kAboutClientArea.height);
   json.Key("controls").Open('[');
-  for (const ControlRow& row : app::AboutControls()) {
-    const std::string_view name = row.name;
-    const char* caption = name == "lblTitle"     ? calc::kApplicationTitle
-                          : name == "lblVersion" ? version::kAboutText
-                                                 : row.caption;
-    Control(json, row, caption);
-  }
+  for (const ControlRow& row : app::AboutControls()) Control(json, row);
   json.Close(']');
   json.Key("lines").Open('[');
   for (const app::LineRow& line : app::AboutLines()) {
@@ -254,9 +143,8 @@ void AboutWindow(Json& json) {
     json.Close('}');
   }
   json.Close(']');
-  static constexpr const char* kFocusOrder[] = {"cmdOK", "picIcon"};
   json.Key("focusOrder");
-  Names(json, kFocusOrder);
+  Names(json, app::AboutFocusOrder());
   json.Close('}');
 }
 
@@ -281,7 +169,7 @@ const char* NameOf(Id id) {
 }
 
 std::string OutcomeJson(const calc::CalcOutcome& outcome) {
-  Json json;
+  JsonWriter json;
   json.Open('{').Key("notices").Open('[');
   for (const calc::Notice& notice : outcome.notices) {
     json.Open('{');
@@ -306,7 +194,7 @@ std::string OutcomeJson(const calc::CalcOutcome& outcome) {
 }  // namespace
 
 std::string PageJson() {
-  Json json;
+  JsonWriter json;
   json.Open('{');
   MainWindow(json);
   AboutWindow(json);

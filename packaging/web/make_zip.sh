@@ -23,10 +23,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 folder=$work/$name
 mkdir "$folder"
-for file in index.html page.js page.css orvane.js orvane.png orvane.svg manifest.webmanifest \
-            sw.js; do
-  cp "$build/web/page/$file" "$folder/"
-done
+# The page folder holds the page's files and nothing else.
+cp "$build"/web/page/* "$folder/"
 sed "s/@PROJECT_VERSION@/$version/g" "$here/README.txt.in" > "$folder/README.txt"
 cp "$top/LICENSE" "$folder/LICENSE.txt"
 {

@@ -221,7 +221,7 @@ def designed_overlaps():
     pairs = set()
     for a, (pa, la, ta, wa, ha, ca) in places.items():
         for b, (pb, lb, tb, wb, hb, cb) in places.items():
-            if a < b and pa == pb and a not in (cb,) and b not in (ca,) and \
+            if a < b and pa == pb and a != cb and b != ca and \
                     la < lb + wb and lb < la + wa and ta < tb + hb and tb < ta + ha:
                 pairs.add(frozenset({a, b}))
     return pairs
@@ -354,27 +354,6 @@ class Page:
             return [box.left - parent.left, box.top - parent.top, box.width, box.height];
         """, name, within)
 
-    def notices_until_closed(self):
-        """The notices a click shows, each closed with OK as it comes."""
-        shown = []
-        for _ in range(400):
-            state = self.js("""
-                const box = document.getElementById('notice');
-                return box.open ? [document.getElementById('notice-text').textContent,
-                                   document.getElementById('notice-title').textContent,
-                                   document.getElementById('notice-icon').dataset.icon] : null;""")
-            if state:
-                shown.append(tuple(state))
-                self.by_id("notice-ok").click()
-                if len(shown) > 10:
-                    break
-            elif self.js("return !document.querySelector('dialog[open]')"):
-                time.sleep(0.01)
-                if not self.js("return document.getElementById('notice').open"):
-                    return shown
-            time.sleep(0.005)
-        return shown
-
 
 def native(clicks):
     """The desktop calculators' answers: per click, the notices and the assignments by name."""
@@ -419,20 +398,32 @@ def compare(name, mode, typed, shown_notices, shown, expected):
         expect(shown[box] == want, f"{name}: input {box} holds {shown[box]!r}, not {want!r}")
 
 
-MARK_RESULTS = """
-    for (const id of arguments[0]) {
-      const node = document.getElementById(id);
-      if ('value' in node && node.tagName === 'INPUT') node.value = arguments[1];
-      else node.textContent = arguments[1];
-    }"""
-READ_BOXES = """
-    const shown = {};
-    for (const id of arguments[0]) {
-      const node = document.getElementById(id);
-      shown[id] = node.tagName === 'INPUT' ? node.value : node.textContent;
-    }
-    return shown;"""
-
+# The page's side of a click, shared by the checks: read or write a box or a caption, and wait
+# for a click's answer, closing each notice with OK as it comes and reading what they said.
+PRELUDE = """
+    const byId = (id) => document.getElementById(id);
+    const textOf = (id) => { const n = byId(id); return n.tagName === 'INPUT' ? n.value : n.textContent; };
+    const setText = (id, text) => {
+      const n = byId(id);
+      if (n.tagName === 'INPUT') n.value = text; else n.textContent = text;
+    };
+    const pause = () => new Promise((resolve) => setTimeout(resolve, 0));
+    const settle = async (boxes) => {
+      const notices = [];
+      for (;;) {
+        await pause();
+        if (!byId('notice').open) break;
+        notices.push([byId('notice-text').textContent, byId('notice-title').textContent,
+                      byId('notice-icon').dataset.icon]);
+        byId('notice-ok').click();
+      }
+      await pause();
+      return [notices, Object.fromEntries(boxes.map((id) => [id, textOf(id)]))];
+    };
+"""
+MARK_RESULTS = PRELUDE + "for (const id of arguments[0]) setText(id, arguments[1]);"
+READ_BOXES = PRELUDE + "return Object.fromEntries(arguments[0].map((id) => [id, textOf(id)]));"
+SETTLE = PRELUDE + "settle(arguments[0]).then(arguments[arguments.length - 1]);"
 
 def check_cases(page):
     """The table of cases, typed into the boxes with the keyboard and clicked with the mouse."""
@@ -459,8 +450,8 @@ def check_cases(page):
         texts = page.js(READ_BOXES, order)
         page.js(MARK_RESULTS, RESULTS[mode] + (CAPTIONS if mode == 0 else []), SENTINEL)
         page.by_id(button).click()
-        notices = page.notices_until_closed()
-        shown = page.js(READ_BOXES, BOXES + CAPTIONS)
+        notices, shown = page.driver.execute_async_script(SETTLE, BOXES + CAPTIONS)
+        notices = [tuple(notice) for notice in notices]
         clicks.append((button, selected["class"], selected["second"], texts))
         shown_all.append((name, mode, {b: texts[b] for b in order}, notices, shown))
     for (name, mode, typed, notices, shown), expected in zip(shown_all, native(clicks)):
@@ -477,41 +468,20 @@ def random_text(draw, length):
     return text[:length]
 
 
-BATCH = """
+BATCH = PRELUDE + """
     const [clicks, marks, sentinel, boxes, done] = [arguments[0], arguments[1], arguments[2],
                                                     arguments[3], arguments[arguments.length - 1]];
-    const byId = (id) => document.getElementById(id);
-    const pause = () => new Promise((resolve) => setTimeout(resolve, 0));
     (async () => {
       const results = [];
       for (const click of clicks) {
         for (const option of click.options) byId(option).click();
-        for (const [id, text] of Object.entries(click.texts)) byId(id).value = text;
-        for (const id of marks[click.mode]) {
-          const node = byId(id);
-          if (node.tagName === 'INPUT') node.value = sentinel; else node.textContent = sentinel;
-        }
+        for (const [id, text] of Object.entries(click.texts)) setText(id, text);
+        for (const id of marks[click.mode]) setText(id, sentinel);
         byId(click.button).click();
-        const notices = [];
-        for (;;) {
-          await pause();
-          const box = byId('notice');
-          if (!box.open) break;
-          notices.push([byId('notice-text').textContent, byId('notice-title').textContent,
-                        byId('notice-icon').dataset.icon]);
-          byId('notice-ok').click();
-        }
-        await pause();
-        const shown = {};
-        for (const id of boxes) {
-          const node = byId(id);
-          shown[id] = node.tagName === 'INPUT' ? node.value : node.textContent;
-        }
-        results.push([notices, shown]);
+        results.push(await settle(boxes));
       }
       done(results);
     })();"""
-
 
 def check_random_clicks(page, count=400, batch=100):
     """Random texts that fit their boxes, for every button, a batch a script call."""
@@ -519,8 +489,8 @@ def check_random_clicks(page, count=400, batch=100):
     draw = random.Random(20261225)
     maximum = {row[1]: row[6] for row in LAYOUT}
     selected = {"class": -1, "second": 0}
-    by_mode = [[option for option in OPTIONS if option.startswith(prefix)]
-               for prefix in ("-", "-", "opt_point", "opt_ability", "opt_AEXP")]
+    by_mode = [[], [], *([option for option in OPTIONS if option.startswith(prefix)]
+                         for prefix in ("opt_point", "opt_ability", "opt_AEXP"))]
     marks = [RESULTS[m] + (CAPTIONS if m == 0 else []) for m in range(5)]
     page.driver.set_script_timeout(120)
     compared = 0
@@ -529,8 +499,7 @@ def check_random_clicks(page, count=400, batch=100):
         for _ in range(batch):
             button = draw.choice(list(BUTTONS))
             _, mode, order = BUTTONS[button]
-            page_mode = mode
-            options = [draw.choice(by_mode[page_mode])] if by_mode[page_mode] and draw.random() < 0.4 else []
+            options = [draw.choice(by_mode[mode])] if by_mode[mode] and draw.random() < 0.4 else []
             for option in options:
                 kind, value = OPTIONS[option]
                 selected[kind] = value
@@ -641,10 +610,42 @@ def check_focus_and_keys(page):
     page.keys(Keys.ESCAPE)
     expect(page.js("return [...document.querySelectorAll('.menu-popup')].every((p) => p.hidden)"), "Escape closes the menu")
     expect(page.active() == FOCUS_ORDERS[2][0], f"Escape puts the focus back, on {page.active()}")
+    page.alt("m")
+    page.keys(Keys.ARROW_RIGHT)
+    expect(page.active() == "maker", f"Right from the mode menu goes to the help menu: {page.active()}")
+    page.keys(Keys.ESCAPE)
+    page.by_id("mode").click()
+    page.by_id("lbl_mode").click()
+    expect(page.js("return [...document.querySelectorAll('.menu-popup')].every((p) => p.hidden)"),
+           "a click outside the open menu closes it")
     page.alt("h")
     expect(page.active() == "maker" and page.by_id("maker").text == "만든사람", "Alt+H opens the help menu")
     page.keys(Keys.ENTER)
     expect(page.open_dialog() == "frmAbout", "Enter on 만든사람 opens the About window")
+    # Option buttons: the arrow keys move within a group and choose, around its ends; choosing
+    # one clears the others of its panel only.
+    page.open()
+    checked = lambda: page.js("return [...document.querySelectorAll('input[type=radio]')]"  # noqa: E731
+                              ".filter((r) => r.checked).map((r) => r.id)")
+    page.show_mode(2)
+    page.js("document.getElementById('opt_point_warrior').focus()")
+    page.keys(Keys.ARROW_RIGHT)
+    expect(page.active() == "opt_point_rogue" and checked() == ["opt_point_rogue"],
+           f"Right from 전사 chooses {checked()}, the focus on {page.active()}")
+    hp_rogue = page.by_id("txt_point_hp").get_attribute("value")
+    page.keys(Keys.ARROW_LEFT, Keys.ARROW_LEFT)
+    expect(page.active() == "opt_point_monk" and checked() == ["opt_point_monk"],
+           f"Left twice from 도적 goes round to {checked()}")
+    expect(page.by_id("txt_point_hp").get_attribute("value") not in ("", hp_rogue),
+           "the option chosen by the keys fills the pure HP box")
+    page.show_mode(3)
+    page.by_id("opt_ability_archer").click()
+    page.show_mode(4)
+    expect(checked() == ["opt_point_monk", "opt_ability_archer"],
+           f"a choice in one panel leaves the others' options: {checked()}")
+    page.by_id("opt_AEXP_바드").click()
+    expect(checked() == ["opt_point_monk", "opt_ability_archer", "opt_AEXP_바드"],
+           f"each panel keeps its own choice: {checked()}")
     print("ok: focus orders, maximum lengths and keys", flush=True)
 
 
