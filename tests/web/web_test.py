@@ -11,8 +11,11 @@ offline and on a phone's screen. Each check reports what it compared; any failur
 """
 import os
 import random
+import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 from selenium.common.exceptions import WebDriverException
@@ -23,6 +26,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, Server  # noqa: E402
 
 PAGE, NATIVE, SHOTS = sys.argv[1:4]
+TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 # ---- What the page must show, written out here, not read from the program ----------------------
 
@@ -795,6 +799,53 @@ def check_offline(page, server):
     print("ok: offline", flush=True)
 
 
+def check_new_release(page, server):
+    """A new release put where the old one was replaces it, its cache too."""
+    page.open()
+    keys = "caches.keys().then(arguments[arguments.length - 1])"
+    old = page.driver.execute_async_script(keys)
+    expect(len(old) == 1 and old[0].startswith("orvane-"), f"the page keeps its files in {old}")
+    if not old:
+        return
+    release = tempfile.mkdtemp(prefix="orvane-release-")
+    try:
+        folder = os.path.join(release, "page")
+        shutil.copytree(PAGE, folder)
+        with open(os.path.join(folder, "page.css"), "a", encoding="utf-8") as css:
+            css.write("\n/* the next release */\n")
+        # The build's own step writes the new release's service worker.
+        with open(os.path.join(PAGE, "sw.js"), encoding="utf-8") as worker:
+            kept = re.search(r"const FILES = \[(.*)\];", worker.read()).group(1)
+        files = [name.strip(" '") for name in kept.split(",") if name.strip(" '") != "./"]
+        subprocess.run([shutil.which("cmake"), f"-DPAGE={folder}",
+                        f"-DTEMPLATE={os.path.join(TOP, 'web', 'sw.js.in')}",
+                        f"-DVERSION={old[0].split('-')[1]}", f"-DFILES={';'.join(files)}",
+                        "-P", os.path.join(TOP, "web", "worker.cmake")], check=True)
+        server.stop()
+        server.folder = folder
+        server.start()
+        # The browser looks for a new service worker a while after a page has loaded, and not
+        # when another load comes first: the page stays put while it does.
+        page.open()
+        now = old
+        for _ in range(150):
+            now = page.driver.execute_async_script(keys)
+            if now != old and len(now) == 1:
+                break
+            time.sleep(0.1)
+        page.open()
+        expect(len(now) == 1 and now != old, f"after a new release the page keeps {now}, not one new cache")
+        css = page.driver.execute_async_script(
+            "fetch('page.css').then((r) => r.text()).then(arguments[arguments.length - 1])")
+        expect("the next release" in css, "the new release's files are served")
+    finally:
+        server.stop()
+        server.folder = PAGE
+        server.start()
+        shutil.rmtree(release, ignore_errors=True)
+    print("ok: a new release replaces the old", flush=True)
+
+
 def check_file_page(page):
     """The page opened straight from its folder, without a server."""
     page.url = "file://" + os.path.abspath(os.path.join(PAGE, "index.html"))
@@ -822,6 +873,7 @@ def main():
         errors = [entry["message"] for entry in browser.driver.get_log("browser") if entry["level"] == "SEVERE"]
         expect(errors == [], f"the page reported errors: {errors}")
         check_offline(page, server)
+        check_new_release(page, server)
         check_file_page(page)
     finally:
         if browser:
