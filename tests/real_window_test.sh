@@ -13,8 +13,8 @@ start_display
 
 main_title='^Orvane.v1\.11.$'
 app=
-start_program() {
-  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$program" &
+start_program() {  # [scale]
+  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=${1:-1} "$program" &
   app=$!
   pids+=("$app")
   until_true 20 has_window "$main_title" || { echo "FAIL: no main window"; exit 1; }
@@ -127,5 +127,22 @@ wmctrl -i -c "$main"
 until_true 5 is_mapped "$about" ||
   fail "closing the main window left the minimised About window off the screen"
 close_and_expect_exit "$about"
+
+# At twice the scale the main window is larger than this 1024 x 768 screen: it shrinks onto the
+# screen, the window manager's frame and all, though that frame is known only once it is shown.
+frame_on_screen() {
+  local left right top bottom info X Y WIDTH HEIGHT
+  read -r left right top bottom <<< "$(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')"
+  info=$(xwininfo -id "$main")
+  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<< "$info")
+  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<< "$info")
+  WIDTH=$(sed -n 's/.*Width: *//p' <<< "$info")
+  HEIGHT=$(sed -n 's/.*Height: *//p' <<< "$info")
+  echo "main window ${WIDTH}x$HEIGHT+$X+$Y, frame $left $right $top $bottom"
+  ((X - left >= 0 && Y - top >= 0 && X + WIDTH + right <= 1024 && Y + HEIGHT + bottom <= 768))
+}
+start_program 2
+until_true 5 frame_on_screen || fail "at twice the scale the main window, framed, runs past the screen: $(frame_on_screen)"
+close_and_expect_exit "$main"
 
 finish "real window"
