@@ -11,27 +11,15 @@
 
 namespace orvane::app {
 
-namespace {
-
-// Where Qt's own translations are: in the program's resources on Windows, where the program
-// carries Qt inside it, and where the system keeps them elsewhere.
-QString QtTranslations() {
-#ifdef Q_OS_WIN
-  return QStringLiteral(":/translations");
-#else
-  return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
-}
-
-}  // namespace
-
 void SetUpApplication() {
   // Qt's own texts (a text box's context menu, the names of keys) in Korean, like every text
-  // the program sets itself. Without the translation they stay English, and nothing else
-  // changes.
+  // the program sets itself: from the system's Qt translations on Linux, and on Windows, where
+  // Qt finds its prefix in the program's folder, from a translations folder beside the exe.
+  // Without the translation they stay English, and nothing else changes.
   auto* translator = new QTranslator(qApp);
   if (translator->load(QLocale(QLocale::Korean, QLocale::SouthKorea), QStringLiteral("qtbase"),
-                       QStringLiteral("_"), QtTranslations())) {
+                       QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(translator);
   }
   QApplication::setApplicationName(QStringLiteral("Orvane"));

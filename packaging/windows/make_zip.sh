@@ -20,9 +20,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 folder=$work/$name
 DESTDIR=$folder cmake --install "$build" --prefix / > /dev/null
-python3 "$here/notices.py" "$share/qt-notices" "$folder/THIRD-PARTY-NOTICES.txt" \
-  /usr/share/doc/mingw-w64-x86-64-dev/copyright \
-  /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
+python3 "$here/notices.py" write "$share/qt-notices" "$build/app/orvane.map" \
+  "$folder/THIRD-PARTY-NOTICES.txt" \
+  Runtime:mingw-w64-x86-64-dev:/usr/share/doc/mingw-w64-x86-64-dev/copyright \
+  Runtime:gcc-mingw-w64-x86-64-posix-runtime:/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
 mkdir "$folder/licenses"
 for text in LGPL-3.0-only GPL-3.0-only; do
   sed 's/$/\r/' "$share/qt-notices/LICENSES/$text.txt" > "$folder/licenses/$text.txt"

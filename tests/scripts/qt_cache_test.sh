@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 # scripts/qt_cache under its own failures, quickly: apt-get, dpkg-source and Qt's configure are
 # stand-ins that make a tiny Qt-shaped tree, so each case takes seconds. Each case runs on a
-# cache of its own.
+# cache of its own, with no source packages at hand unless it puts them there.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
@@ -20,6 +20,8 @@ TOOL
 cat > "$fake/apt-get" << 'TOOL'
 #!/usr/bin/env bash
 echo "apt-get $*" >> "$FAKE_LOG"
+# Like apt as root, whose downloads warn that they are not sandboxed.
+echo "W: Download is performed unsandboxed as root as file 'x' couldn't be accessed by user '_apt'. - pkgAcquire::Run (13: Permission denied)"
 case " $* " in
   *" indextargets "*) echo "http://deb.example bookworm main" ;;
   *" update "*)
@@ -31,7 +33,11 @@ case " $* " in
     if [ -n "${FAKE_OFFLINE:-}" ]; then
       echo "E: You must put some 'deb-src' URIs in your sources.list"; exit 100
     fi
-    for f in qt6-base_1.dsc qt6-base_1.orig.tar.xz qt6-base_1.debian.tar.xz; do echo "$f" > "$f"; done ;;
+    for word in "$@"; do
+      case $word in *=*) name=${word%%=*}_${word#*=} ;; esac
+    done
+    printf 'Format: 3.0 (quilt)\nFiles:\n 0 1 %s\n' "$name.orig.tar.xz" > "$name.dsc"
+    echo source > "$name.orig.tar.xz" ;;
 esac
 exit 0
 TOOL
@@ -40,12 +46,16 @@ cat > "$fake/dpkg-source" << 'TOOL'
 # dpkg-source -x DSC DIR: a Qt-shaped source whose configure makes a tiny CMake project.
 mkdir -p "$3/LICENSES" "$3/src/3rdparty/zlib"
 echo "LGPL" > "$3/LICENSES/LGPL-3.0-only.txt"
+echo "GPL" > "$3/LICENSES/GPL-3.0-only.txt"
+echo "first" > "$3/MARK"
 echo '{"Id": "zlib", "Name": "zlib", "LicenseFile": "LICENSE"}' > "$3/src/3rdparty/zlib/qt_attribution.json"
 echo "zlib licence" > "$3/src/3rdparty/zlib/LICENSE"
 cat > "$3/configure" << 'CONFIGURE'
 #!/usr/bin/env bash
 prefix=$2
 source=$(cd "$(dirname "$0")" && pwd)
+[ -z "${FAKE_DISK_FULL:-}" ] || { echo "ninja: error: mkdir(src): No space left on device"; exit 1; }
+[ -z "${FAKE_SILENT_FAILURE:-}" ] || exit 1
 mkdir -p "$source/fake"
 cat > "$source/fake/CMakeLists.txt" << LISTS
 cmake_minimum_required(VERSION 3.16)
@@ -54,7 +64,7 @@ add_custom_target(slow ALL COMMAND sleep \$ENV{FAKE_BUILD_SECONDS})
 foreach(file lib/cmake/Qt6/Qt6Config.cmake lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake
         lib/libQt6Widgets.a lib/libQt6Gui.a lib/libQt6Core.a)
   get_filename_component(dir \${file} DIRECTORY)
-  file(WRITE \${CMAKE_BINARY_DIR}/\${file} "fake \${file}")
+  file(WRITE \${CMAKE_BINARY_DIR}/\${file} "fake \${file} $(cat "$source/MARK")")
   install(FILES \${CMAKE_BINARY_DIR}/\${file} DESTINATION $prefix/\${dir})
 endforeach()
 LISTS
@@ -74,10 +84,12 @@ export PATH=$fake:$PATH FAKE_BUILD_SECONDS=0
 run() {  # case name, then environment assignments; runs qt_cache on the case's cache
   local name=$1
   shift
-  mkdir -p "$scratch/$name"
-  env XDG_CACHE_HOME="$scratch/$name/cache" FAKE_LOG="$scratch/$name/apt.log" "$@" \
+  mkdir -p "$scratch/$name/packages"
+  env XDG_CACHE_HOME="$scratch/$name/cache" FAKE_LOG="$scratch/$name/apt.log" \
+    ORVANE_QT_PACKAGES="$scratch/$name/packages" "$@" \
     "$here/scripts/qt_cache" > "$scratch/$name/out" 2> "$scratch/$name/err"
 }
+error_line() { grep 'scripts/qt_cache:' "$scratch/$1/err"; }
 out() { cat "$scratch/$1/out" "$scratch/$1/err"; }
 cache_of() { tail -n 1 "$scratch/$1/out"; }
 
@@ -89,14 +101,65 @@ qt=$(cache_of fresh)
 grep -q 'Qt build' <(out fresh) || fail "fresh: no progress shown"
 ls "$scratch/fresh/cache/orvane"/qt-build.* > /dev/null 2>&1 && fail "fresh: a scratch folder is left"
 
-# A damaged cache is said to be so, rebuilt beside it and put in its place, not inside it.
-cp -a "$scratch/fresh" "$scratch/damaged"
-damaged=${qt/\/fresh\//\/damaged\/}
-rm "$damaged/lib/libQt6Widgets.a"
-run damaged || fail "damaged: the rebuild failed: $(out damaged)"
-grep -q 'damaged' <(out damaged) || fail "damaged: nothing says the cache was damaged"
-[ -f "$damaged/lib/libQt6Widgets.a" ] || fail "damaged: the library is still missing"
-[ -e "$damaged/$(basename "$damaged")" ] && fail "damaged: the new Qt went inside the old one"
+grep -q 'fake lib/libQt6Widgets.a first' "$qt/lib/libQt6Widgets.a" ||
+  fail "fresh: the library is not the one built"
+[ -f "$qt/share/orvane/qt-source/qt6-base_$(dpkg-query -W -f='${source:Version}' qt6-base-dev).dsc" ] ||
+  fail "fresh: the source package is not kept"
+mkdir -p "$scratch/again"
+cp -a "$scratch/fresh/cache" "$scratch/again/"
+run again || fail "again: the second run failed: $(out again)"
+grep -q 'Static Qt' <(out again) && fail "again: a whole cache was built again"
+
+# A damaged or incomplete cache is said to be so, rebuilt beside it and put in its place, not
+# inside it. Each case damages one file of a copy of the fresh cache.
+damage() {  # case name, file in the cache, what to do to it
+  local name=$1 file=$2 how=$3 cached
+  mkdir -p "$scratch/$name"
+  cp -a "$scratch/fresh/cache" "$scratch/$name/"
+  cached=${qt/\/fresh\//\/$name\/}
+  case $how in
+    remove) rm -rf "${cached:?}/$file" ;;
+    # As a cache made by a recipe that never kept the file: gone, and not in the stamp either.
+    unlisted) rm -rf "${cached:?}/$file"
+              grep -v -F "  ./$file" "$cached/share/orvane/complete" > "$scratch/$name/stamp"
+              cp "$scratch/$name/stamp" "$cached/share/orvane/complete" ;;
+    same-size) sed -i 's/fake/FAKE/' "$cached/$file" ;;
+  esac
+  run "$name" || fail "$name: the rebuild failed: $(out "$name")"
+  grep -q 'damaged' <(out "$name") || fail "$name: nothing says the cache was damaged"
+  [ -e "$cached/$file" ] || fail "$name: $file is still missing"
+  grep -q FAKE "$cached/$file" 2> /dev/null && fail "$name: the changed $file is still there"
+  [ -e "$cached/$(basename "$cached")" ] && fail "$name: the new Qt went inside the old one"
+}
+damage library lib/libQt6Widgets.a remove
+damage header-same-size lib/cmake/Qt6/Qt6Config.cmake same-size
+damage source-package share/orvane/qt-source unlisted
+damage notices share/orvane/qt-notices/used-files.txt unlisted
+damage licence-file share/orvane/qt-notices/src/3rdparty/zlib/LICENSE unlisted
+damage licences share/orvane/qt-notices/LICENSES unlisted
+
+# The source packages at hand (as a release's dist/ holds them) are used without the network.
+mkdir -p "$scratch/at-hand"
+cp -a "$qt/share/orvane/qt-source" "$scratch/at-hand/packages"
+run at-hand FAKE_OFFLINE=1 || fail "at hand: the build failed offline: $(out at-hand)"
+grep -q 'apt-get .*source' "$scratch/at-hand/apt.log" 2> /dev/null &&
+  fail "at hand: the source was downloaded again"
+
+# A changed Qt source is keyed on its contents: changed twice in the same folder, each change
+# is what the next run links.
+changed=$scratch/changed-source
+mkdir -p "$changed"
+(cd "$changed" && dpkg-source -x fake.dsc qtbase)
+for mark in second third; do
+  echo "$mark" > "$changed/qtbase/MARK"
+  run "changed-$mark" XDG_CACHE_HOME="$scratch/changed/cache" ORVANE_QT_SOURCE="$changed/qtbase" ||
+    fail "changed source ($mark): the build failed: $(out "changed-$mark")"
+  grep -q "fake lib/libQt6Widgets.a $mark" "$(cache_of "changed-$mark")/lib/libQt6Widgets.a" ||
+    fail "changed source ($mark): the cache does not hold the changed Qt"
+done
+run changed-empty ORVANE_QT_SOURCE="$scratch/changed-empty" && fail "an empty source: the run succeeded"
+[[ $(error_line changed-empty) == *"no Qt source"* ]] ||
+  fail "an empty source: the error line does not say so: $(out changed-empty)"
 
 # Two runs at once: the second waits for the first, whose scratch folder stays its own.
 FAKE_BUILD_SECONDS=3 run both &
@@ -111,13 +174,41 @@ wait "$first" || fail "two at once: the first run failed: $(out both)"
 grep -q 'waiting' <(out both-second) || fail "two at once: the second run did not say it waits"
 grep -q 'Static Qt' <(out both-second) && fail "two at once: the second run built Qt again"
 
-# No network: the line names the real cause and a log that is there.
-run offline FAKE_OFFLINE=1 && fail "offline: the run succeeded"
-line=$(grep 'scripts/qt_cache:' "$scratch/offline/err")
-[[ $line == *"Failed to fetch"* || $line == *"deb-src"* ]] ||
-  fail "offline: the error line does not give the cause: $line"
-logfile=$(sed -n 's/.*see \([^ ]*\)$/\1/p' <<< "$line")
-[ -f "$logfile" ] || fail "offline: the log '$logfile' the error names is not there"
+# Each failure ends with one line naming its real cause, and the log it names is there; apt's
+# warning about its sandbox, the log's first line, is no cause. Case, setting, the cause's words.
+while IFS='|' read -r name setting words; do
+  run "$name" "$setting" && { fail "$name: the run succeeded"; continue; }
+  line=$(error_line "$name")
+  (($(wc -l <<< "$line") == 1)) || fail "$name: not one error line: $(out "$name")"
+  [[ $line == *"$words"* ]] || fail "$name: the error line does not give the cause: $line"
+  [[ $line == *unsandboxed* ]] && fail "$name: the error line gives apt's warning: $line"
+  logfile=$(sed -n 's/.*see \([^ ]*\)$/\1/p' <<< "$line")
+  [ -f "$logfile" ] || fail "$name: the log '$logfile' the error names is not there"
+done << 'CASES'
+offline|FAKE_OFFLINE=1|no network: W: Failed to fetch
+disk-full|FAKE_DISK_FULL=1|the disk is full
+no-cause|FAKE_SILENT_FAILURE=1|configuring Qt failed (the log names no cause)
+CASES
+
+# A cache folder that cannot be written says so in one line, and leaves the cache as it was.
+mkdir -p "$scratch/read-only"
+cp -a "$scratch/fresh/cache" "$scratch/read-only/"
+readonly_cache=${qt/\/fresh\//\/read-only\/}
+rm "$readonly_cache/lib/libQt6Gui.a"
+if [ "$(id -u)" -ne 0 ]; then
+  chmod -R a-w "$scratch/read-only/cache"
+  run read-only
+  chmod -R u+w "$scratch/read-only/cache"
+else
+  export -f run
+  export here scratch
+  unshare -m bash -c 'mount --bind "$scratch/read-only/cache" "$scratch/read-only/cache" &&
+                      mount -o remount,ro,bind "$scratch/read-only/cache" && run read-only'
+fi
+line=$(error_line read-only)
+[[ $line == *"cannot write to the cache folder"* ]] ||
+  fail "read-only: the error line does not give the cause: $(out read-only)"
+[ -f "$readonly_cache/lib/libQt6Widgets.a" ] || fail "read-only: the cache was changed"
 
 # A failure inside the build ends the run cleanly: its scratch folder is gone, its log kept.
 run broken FAKE_CONFIGURE_FAILS=1 && fail "broken: the run succeeded"

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 # The release folder of orvane.exe carries what the program owes: the LGPL and GPL texts, and a
-# notice for every component that Qt's configure summary says is bundled or that the program
-# itself shows it holds.
+# notice for every component that the exe's link map says it holds, that Qt's configure summary
+# says is bundled, or that the program itself shows it holds.
+#
+#   notices_test.sh EXE QT_SHARE_DIR LINK_MAP
 set -uo pipefail
 exe=$1
 share=$2
+link_map=$3
 folder=$(dirname "$exe")
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -25,6 +28,18 @@ has_notice() {  # component name, as the summary or the program names it
   name=$(tr 'A-Z' 'a-z' <<< "$1" | tr -cd 'a-z0-9' | sed 's/^lib//; s/^b2$/blake2/')
   grep -q -- "$name" <<< "$titles"
 }
+
+# What the link used, object by object: each component it needs a notice for has one, under its
+# own title.
+[ -f "$link_map" ] || fail "no link map of orvane.exe at $link_map"
+needed=$(python3 "$(dirname "$0")/../../packaging/windows/notices.py" expect "$share/qt-notices" \
+           "$link_map") || fail "the link map could not be read"
+grep -q -x 'Qt EntryPoint' <<< "$needed" || fail "the link map shows no Qt EntryPoint"
+notice_text=$(tr -d '\r' < "$notices")
+while read -r title; do
+  [ -n "$title" ] || continue
+  grep -q -x -F -- "$title" <<< "$notice_text" || fail "$title is linked in but has no notice"
+done <<< "$needed"
 
 # What Qt's configure summary says it built from its own copies.
 summary=$share/qt-config.summary

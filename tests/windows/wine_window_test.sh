@@ -7,7 +7,8 @@
 # owners, client areas and the foreground window), which can differ from what wine tells X. Then
 # the program runs again at 96, 120, 144 and 192 dpi, and at 192 dpi on a 1024 x 768 screen,
 # too small for it. A screenshot of every mode and of the About window at each dpi lands in the
-# given folder.
+# given folder; the wine prefix of the last run is kept beside it, in wine-prefix (each run
+# starts from a fresh one).
 set -uo pipefail
 exe=$1
 click=$2
@@ -28,8 +29,8 @@ app=
 main=
 # orvane.exe in a fresh wine prefix at the given dpi, without the Mono and Gecko installers'
 # prompts, up to its main window.
-start_exe() {  # dpi
-  export WINEPREFIX=$shots/../wine-prefix-$1
+start_exe() {  # dpi, [trace: record the files the program opens]
+  export WINEPREFIX=$shots/../wine-prefix
   # An earlier run's wine may still be ending in this prefix.
   wineserver -k > /dev/null 2>&1
   rm -rf "$WINEPREFIX"
@@ -45,7 +46,11 @@ start_exe() {  # dpi
   wineserver -w
   local started shown
   started=$(date +%s.%N)
-  wine "$exe" > /dev/null 2>&1 &
+  if [ "${2:-}" = trace ]; then
+    WINEDEBUG=+file wine "$exe" > /dev/null 2> "$scratch/files.log" &
+  else
+    wine "$exe" > /dev/null 2>&1 &
+  fi
   app=$!
   pids+=("$app")
   until_true 60 has_window "$main_title" || { echo "FAIL: no main window at $1 dpi"; exit 1; }
@@ -115,7 +120,25 @@ has_styles() {  # what, line, word=value...
 }
 is_foreground() { [ "$(foreground)" = "$1" ]; }
 
-start_exe 96
+start_exe 96 trace
+# At its start the program opens files in its own folder and Windows' own only: nothing in a
+# folder of the machine it was built on (Qt's prefix there, its cache, its build folder). Wine's
+# own files (its fonts, under Z:\usr) and the folders above the program's are Windows' here.
+folder=$(winepath -w "$(dirname "$exe")" 2> /dev/null | tr -d '\r')
+opened=$(grep -o 'L"[^"]*"' "$scratch/files.log" | sed 's/^L"//; s/"$//; s/\\\\/\\/g; s/^\\??\\//; s/^\\\\?\\//' |
+         LC_ALL=C sort -u)
+[ -n "$opened" ] || fail "no file the program opened was traced"
+grep -q -i -F "$folder\orvane.exe" <<< "$opened" || fail "the trace does not show the program itself"
+while read -r name; do
+  case ${name,,} in
+    "${folder,,}" | "${folder,,}"\* | c:\windows* | c:\programdata* | c:\users\* | z:\usr\*) ;;
+    [a-z]:\*)
+      # The folders above the program's own, looked up on the way to it.
+      [[ ${folder,,} == "${name,,}"\* ]] || fail "the program opened $name, outside its folder and Windows' own" ;;
+    *\.cache\* | *orvane-qt* | *qt-build* | *qt-6.* | root\* | home\*)
+      fail "the program opened $name, a builder's folder" ;;
+  esac
+done <<< "$opened"
 main_line=$(probe_window "Orvane(v1.11)")
 echo "probe: $main_line"
 # A window of its own with a taskbar button: no owner, no tool window.
