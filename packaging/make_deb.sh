@@ -3,7 +3,9 @@
 # Makes the .deb from a build tree with Debian's own dpkg-deb: what `cmake --install --strip`
 # puts under /usr, its control file, the libraries it needs (dpkg-shlibdeps) and its md5sums.
 # Every file gets the time of the source (scripts/source_date), root as owner and fixed
-# permissions, so that the same source gives the same package.
+# permissions, so that the same source gives the same package, whoever builds it and on
+# whatever disk. Beside it goes its .buildinfo (dpkg-genbuildinfo): the packages and the
+# environment it was built in.
 #
 #   packaging/make_deb.sh BUILD_DIR OUT_DIR
 set -euo pipefail
@@ -29,15 +31,20 @@ shlibs=$(cd "$work/shlibs" && dpkg-shlibdeps -O -e"$root/usr/bin/orvane" 2> /dev
          sed -n 's/^shlibs:Depends=//p')
 [ -n "$shlibs" ] || { echo "make_deb.sh: dpkg-shlibdeps found no libraries" >&2; exit 1; }
 
+# Installed-Size as dpkg-gencontrol counts it: each file's size in KiB, rounded up, and one for
+# every folder and link. Unlike the space on the builder's disk, that is the same on any file
+# system.
+installed_size=$(cd "$root" && { find usr -type f -printf '%s\n' | awk '{ k += int(($1 + 1023) / 1024) } END { print k + 0 }'
+                                 find usr ! -type f | wc -l; } | awk '{ n += $1 } END { print n }')
 mkdir "$root/DEBIAN"
 cat > "$root/DEBIAN/control" << CONTROL
 Package: orvane
 Version: $version
 Architecture: $(dpkg --print-architecture)
 Maintainer: Orvane developers <dev@orvane.invalid>
-Installed-Size: $(du -sk --apparent-size "$root/usr" | cut -f 1)
+Installed-Size: $installed_size
 Depends: $shlibs, fonts-nanum | fonts-noto-cjk, qt6-translations-l10n
-Section: utils
+Section: non-free/utils
 Priority: optional
 Description: character growth calculator for an online role-playing game
  Orvane is a small Korean-language desktop calculator for players of an
@@ -58,4 +65,25 @@ chmod 0755 "$root/usr/bin/orvane"
 find "$root" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
 deb=$out/orvane_${version}_$(dpkg --print-architecture).deb
 dpkg-deb --root-owner-group -Zxz --build "$root" "$deb" > /dev/null
+
+# The .buildinfo, from a source tree of the package's own description.
+src=$work/source
+mkdir -p "$src/debian"
+cp "$here/debian/changelog" "$src/debian/changelog"
+cat > "$src/debian/control" << CONTROL
+Source: orvane
+Section: non-free/utils
+Priority: optional
+Maintainer: Orvane developers <dev@orvane.invalid>
+Build-Depends: cmake, ninja-build, g++, qt6-base-dev, libgl-dev, librsvg2-bin
+
+Package: orvane
+Architecture: any
+Description: character growth calculator for an online role-playing game
+CONTROL
+echo "${deb##*/} non-free/utils optional" > "$src/debian/files"
+cp "$deb" "$work/"
+(cd "$src" && dpkg-genbuildinfo --build=binary -O"$work/buildinfo" > /dev/null 2>&1) ||
+  { echo "make_deb.sh: dpkg-genbuildinfo failed" >&2; exit 1; }
+cp "$work/buildinfo" "$out/orvane_${version}_$(dpkg --print-architecture).buildinfo"
 echo "$deb"
