@@ -5,8 +5,9 @@
 
 namespace orvane::app {
 
-// The About window: modeless, owned by no window, with a fixed dialog border and no taskbar
-// button. It destroys itself when closed, and each opening loads it anew.
+// The About window: modeless, with no parent widget, a fixed dialog border and no taskbar
+// button (on Windows it is owned by a hidden window of its own, which keeps it out of the
+// taskbar without making it a tool window). It destroys itself when closed, and each opening loads it anew.
 class AboutWindow : public QDialog {
   Q_OBJECT
 

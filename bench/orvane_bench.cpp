@@ -63,11 +63,11 @@ BENCHMARK_CAPTURE(Press, target_hp_past_2_46, Button::ExpToTargetHp, {"99997e9",
 BENCHMARK_CAPTURE(Press, target_both_past_2_46, Button::ExpToTargetHpMp,
                   {"99997e9", "99999e9", "49999e9", "50001e9"})
     ->Unit(benchmark::kMillisecond);
-// The pure HP whose climb leaves the double range: it ends at the overflow.
+
+// Mode 3: the pure HP whose climb leaves the double range: it ends at the overflow.
 BENCHMARK_CAPTURE(Press, points_overflow, Button::PointExp,
                   {"200", "", "", "", "", "", "200", "", "", "", "", "3.5e302"});
-
-// Mode 3: every stat from 0 to its cap, one point a chunk: 745 climbs.
+// Every stat from 0 to its cap, one point a chunk: 745 climbs.
 BENCHMARK_CAPTURE(Press, points_worst, Button::PointExp,
                   {"1", "0", "0", "0", "0", "0", "215", "100", "100", "180", "150", "17000"});
 BENCHMARK_CAPTURE(Press, points_worst_fraction, Button::PointExp,

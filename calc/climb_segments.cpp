@@ -31,9 +31,9 @@ namespace {
 using Wide = WideInt;
 __extension__ using UWide = unsigned __int128;
 
-// Reckoning a run costs about as much as a few thousand plain steps. After a run shorter than
-// that, a batch of plain steps follows before the next reckoning, doubling while runs stay
-// short: where ties are mixed in among other steps, the climb goes on as fast as the loop.
+// A run shorter than kShortRun steps is not worth what reckoning it costs: after one, a batch of
+// plain steps follows before the next reckoning, doubling while runs stay short. Where ties are
+// mixed in among other steps, the climb goes on as fast as the loop.
 constexpr std::int64_t kShortRun = 256;
 constexpr std::int64_t kFirstBatch = 64;
 constexpr std::int64_t kLargestBatch = std::int64_t{1} << 20;

@@ -92,12 +92,9 @@ class AboutWindowTest : public QObject {
     QWidget* about = OpenAbout();
     QVERIFY(about);
     QCOMPARE(about->parentWidget(), nullptr);
-    // A dialog keeps out of the taskbar on X11; on Windows only a tool window does.
-#ifdef Q_OS_WIN
-    QCOMPARE(about->windowType(), Qt::Tool);
-#else
+    // A dialog on every platform: it keeps out of the taskbar on X11, and on Windows through
+    // its hidden owner, which the check under wine looks at.
     QCOMPARE(about->windowType(), Qt::Dialog);
-#endif
     QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(about->windowFlags() & Qt::WindowCloseButtonHint);

@@ -79,8 +79,9 @@ TEST(CalcExpToTarget, BothValues) {
 TEST(CalcExpToTarget, DifferenceBeyond32BitsOverflows) {
   EXPECT_THAT(CalcExpToTargetHp(0, 3e9), IsFault(Fault::Overflow));
   EXPECT_THAT(CalcExpToTargetMp(-1e308, 1e308), IsFault(Fault::Overflow));
-  // Refusal comes first: nothing is computed for a lower target.
-  EXPECT_TRUE(CalcExpToTargetHpMp(0, 10, 3e9, 5).ok());
+  // A lower MP target refuses before the HP climb past 32 bits is reckoned: the refusal, not
+  // the overflow, is what the click shows.
+  EXPECT_THAT(CalcExpToTargetHpMp(0, 10, 3e9, 5), HoldsValue(Refuses(kBothRefusal)));
   EXPECT_THAT(CalcExpToTargetHpMp(0, 0, 3e9, 5), IsFault(Fault::Overflow));
 }
 

@@ -19,6 +19,8 @@ for needed in "fonts-nanum | fonts-noto-cjk" qt6-translations-l10n libqt6widgets
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "version $(dpkg-deb -f "$deb" Version)"
+[[ $(dpkg-deb -f "$deb" Section) == non-free/utils ]] ||
+  fail "section $(dpkg-deb -f "$deb" Section): the licence forbids commercial use, so non-free"
 
 [ -x "$root/bin/orvane" ] || fail "no executable usr/bin/orvane"
 desktop=$root/share/applications/org.orvane.Orvane.desktop
@@ -38,6 +40,11 @@ grep -q "release version=\"$version\"" "$metainfo" || fail "the metadata carries
 grep -q '<project_license>LicenseRef-Orvane-Noncommercial</project_license>' "$metainfo" ||
   fail "the metadata carries another licence"
 [ -f "$root/share/doc/orvane/copyright" ] || fail "the package carries no licence"
+# DEP-5: no line is blank inside a field; an empty line of the licence text is " .".
+awk 'NR > 1 && /^[ \t]+$/ { exit 1 }' "$root/share/doc/orvane/copyright" ||
+  fail "the copyright file has a blank line inside a field"
+zcat "$root/share/doc/orvane/changelog.gz" | head -n 1 | grep -q -F "orvane ($version)" ||
+  fail "the changelog's latest entry is not for $version"
 [ -f "$root/share/man/man1/orvane.1.gz" ] && [ -f "$root/share/man/ko/man1/orvane.1.gz" ] ||
   fail "the package carries no manual page in English and Korean"
 # Debian's own checks: no error and no warning.
