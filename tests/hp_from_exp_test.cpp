@@ -37,6 +37,13 @@ TEST(Spend, TakesEveryStepTheExperienceCovers) {
       {"negative HP, negative experience", -100, -60000, 50, -100, -60000},
       {"negative HP climbs out of negative experience", -100, -50000, 50, 100, 0},
       {"negative HP, a first step not covered", -100, -75000, 50, -100, -75000},
+      // From far below zero the earned experience passes 2^53 before the costs come back to
+      // it: the loop's own roundings, which a closed form must not claim (its vertex and the
+      // checks beside it).
+      {"negative HP past 2^53 of earned experience, 1", -4.5e7, 1, 50, 45000050, 0},
+      {"negative HP past 2^53 of earned experience, 3", -4.5e7, 3, 50, 45000050, 4},
+      {"negative MP past 2^53 of earned experience, 1", -4.5e7, 1, 25, 45000025, 0},
+      {"negative MP past 2^53 of earned experience, 2", -4.5e7, 2, 25, 45000025, 4},
   };
   for (const Spent& c : cases) {
     const Checked<Reached> reached = Spend(c.pure, c.experience, c.gain);

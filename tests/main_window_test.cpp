@@ -192,15 +192,29 @@ class MainWindowTest : public QObject {
   }
 
   void qtsOwnTextsAreKorean() {
-    // The context menu that Qt itself gives a text box, in Qt's Korean translation.
-    const QStringList expected{
-        "실행 취소(&U)\tCtrl+Z", "다시 실행(&R)\tCtrl+Y", "",     "잘라내기(&T)\tCtrl+X",
-        "복사(&C)\tCtrl+C",      "붙여넣기(&P)\tCtrl+V",  "삭제", "",
-        "모두 선택\tCtrl+A"};
-    std::unique_ptr<QMenu> menu(Box("txt_체력")->createStandardContextMenu());
-    QStringList captions;
-    for (const QAction* action : menu->actions()) captions << action->text();
-    QCOMPARE(captions, expected);
+    // The context menu that Qt itself gives a text box, opened as a right click opens it and
+    // read as a screen reader reads it, from the accessibility tree: Qt's Korean translation.
+    const QStringList expected{"실행 취소(U)\tCtrl+Z", "다시 실행(R)\tCtrl+Y", "잘라내기(T)\tCtrl+X",
+                               "복사(C)\tCtrl+C",      "붙여넣기(P)\tCtrl+V",  "삭제",
+                               "모두 선택\tCtrl+A"};
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QLineEdit* box = Box("txt_체력");
+    const QPoint inside = box->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, box->mapToGlobal(inside));
+    QApplication::sendEvent(box, &rightClick);
+    QTRY_VERIFY2(qobject_cast<QMenu*>(QApplication::activePopupWidget()),
+                 "a right click opened no context menu");
+    QWidget* menu = QApplication::activePopupWidget();
+    QStringList names;
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(tree);
+    for (int i = 0; i < tree->childCount(); ++i) {
+      QAccessibleInterface* item = tree->child(i);
+      if (item->role() != QAccessible::Separator) names << item->text(QAccessible::Name);
+    }
+    menu->close();
+    QCOMPARE(names, expected);
   }
 
   void emptyResultBoxesShowTheirFocus() {

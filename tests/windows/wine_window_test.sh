@@ -171,6 +171,19 @@ tabs() {  # count; negative goes back
   if ((n > 0)); then key $(printf 'Tab %.0s' $(seq "$n")); fi
   if ((n < 0)); then key $(printf 'shift+Tab %.0s' $(seq $((-n)))); fi
 }
+# An empty result box shows where the focus is under the Windows style too: Tabbed onto from
+# txt_체력 (five stops on), txt_나중체력 at its twips place looks different from before.
+result_box="89x24+344+$((menu + 120))"
+convert "$scratch/start.png" -crop "$result_box" +repage "$scratch/unfocused.png"
+tabs 5
+sleep 0.5
+import -window "$main" "$shots/focus-96dpi.png"
+convert "$shots/focus-96dpi.png" -crop "$result_box" +repage "$scratch/focused.png"
+changed=$(compare -metric AE "$scratch/unfocused.png" "$scratch/focused.png" null: 2>&1)
+[ "${changed%% *}" -gt 0 ] 2> /dev/null ||
+  fail "txt_나중체력 shows no focus when Tabbed onto under the Windows style ($changed pixels differ)"
+tabs -5
+
 # The focused box's text, through the clipboard: select it all and copy, until the clipboard
 # holds something new.
 focused_text() {
