@@ -10,13 +10,17 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/application.h"
 #include "app/layout.h"
 #include "app/main_window.h"
+#include "calc/climb.h"
 #include "calc/clicks.h"
+#include "calc/hp_from_exp.h"
 
 namespace {
 
@@ -38,8 +42,9 @@ BENCHMARK_CAPTURE(Press, mp_worst_plain, Button::MpFromExp, {"-999999", "9999999
 // A fraction runs the loop itself: 1,117 steps from -9999.5, a fraction of the most digits the
 // 7-character box takes.
 BENCHMARK_CAPTURE(Press, hp_worst_fraction, Button::HpFromExp, {"-9999.5", "9999999999"});
-// An exponent beyond exact whole numbers: the loop runs to its bound and gives up.
-BENCHMARK_CAPTURE(Press, hp_exponent_bound, Button::HpFromExp, {"0", "1e300"});
+// An exponent beyond exact whole numbers, whose loop never ends: the value stops moving, and
+// its costs are too small to change what is left.
+BENCHMARK_CAPTURE(Press, hp_exponent_endless, Button::HpFromExp, {"0", "1e300"});
 
 // Mode 2: the largest plain differences, whole and fractional, and the longest runs an exponent
 // allows.
@@ -72,6 +77,68 @@ BENCHMARK_CAPTURE(Press, points_worst, Button::PointExp,
                   {"1", "0", "0", "0", "0", "0", "215", "100", "100", "180", "150", "17000"});
 BENCHMARK_CAPTURE(Press, points_worst_fraction, Button::PointExp,
                   {"1", "0", "0", "0", "0", "0", "215", "100", "100", "180", "150", "17000.5"});
+
+// The slow inputs of the step loop, each click beside the plain loop it stands for (the loop
+// named _loop): mode 1 and mode 2 typed with exponents, past 2^46, and through zero.
+void SpendLoop(benchmark::State& state, double pure, double experience, int gain,
+               std::int64_t bound) {
+  for (auto _ : state) benchmark::DoNotOptimize(SpendStepByStep(pure, experience, gain, bound));
+}
+// One mode 2 phase as the loop takes it: ceil(difference / gain) steps.
+Accumulator TargetLoop(Accumulator need, double current, double target, int gain) {
+  const auto difference = static_cast<std::int64_t>(std::nearbyint(target - current));
+  const std::int64_t steps = difference / gain + (difference % gain > 0 ? 1 : 0);
+  const auto climbed = ClimbStepByStep(need, current, gain, steps);
+  return climbed.ok() ? climbed.value() : Accumulator{};
+}
+void BothLoop(benchmark::State& state, double hp, double targetHp, double mp, double targetMp) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TargetLoop(TargetLoop({}, hp, targetHp, 50), mp, targetMp, 25));
+  }
+}
+constexpr std::int64_t kFormerBound = 4'000'000;  // where the loop used to give up
+constexpr std::int64_t kNoBound = std::int64_t{1} << 62;
+
+BENCHMARK_CAPTURE(Press, hp_0_9p9e99, Button::HpFromExp, {"0", "9.9e99"});
+BENCHMARK_CAPTURE(SpendLoop, hp_0_9p9e99_loop_to_former_bound, 0, 9.9e99, 50, kFormerBound)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, mp_0_9p9e99, Button::MpFromExp, {"0", "9.9e99"});
+BENCHMARK_CAPTURE(SpendLoop, mp_0_9p9e99_loop_to_former_bound, 0, 9.9e99, 25, kFormerBound)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, hp_half_9e15, Button::HpFromExp, {".5", "9e15"});
+BENCHMARK_CAPTURE(SpendLoop, hp_half_9e15_loop, 0.5, 9e15, 50, kNoBound)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, mp_half_9e15, Button::MpFromExp, {".5", "9e15"});
+BENCHMARK_CAPTURE(SpendLoop, mp_half_9e15_loop, 0.5, 9e15, 25, kNoBound)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, hp_0_1e16, Button::HpFromExp, {"0", "1e16"});
+BENCHMARK_CAPTURE(SpendLoop, hp_0_1e16_loop, 0, 1e16, 50, kNoBound)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, mp_0_1e16, Button::MpFromExp, {"0", "1e16"});
+BENCHMARK_CAPTURE(SpendLoop, mp_0_1e16_loop, 0, 1e16, 25, kNoBound)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, hp_1_4e17, Button::HpFromExp, {"1", "4e17"});
+BENCHMARK_CAPTURE(SpendLoop, hp_1_4e17_loop, 1, 4e17, 50, kNoBound)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, hp_half_2p1e17, Button::HpFromExp, {".5", "2.1e17"});
+BENCHMARK_CAPTURE(SpendLoop, hp_half_2p1e17_loop, 0.5, 2.1e17, 50, kNoBound)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, mp_half_1p05e17, Button::MpFromExp, {".5", "1.05e17"});
+BENCHMARK_CAPTURE(SpendLoop, mp_half_1p05e17_loop, 0.5, 1.05e17, 25, kNoBound)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, mp_plain_fraction, Button::MpFromExp, {"-999999", "99999999.5"});
+BENCHMARK_CAPTURE(SpendLoop, mp_plain_fraction_loop, -999999, 99999999.5, 25, kNoBound);
+BENCHMARK_CAPTURE(Press, target_hp_99997e9, Button::ExpToTargetHp, {"99997e9", "99999e9"});
+BENCHMARK_CAPTURE(BothLoop, target_hp_99997e9_loop, 99997e9, 99999e9, 0, 0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, target_mp_99997e9, Button::ExpToTargetMp, {"99997e9", "99999e9"});
+BENCHMARK_CAPTURE(BothLoop, target_mp_99997e9_loop, 0, 0, 99997e9, 99999e9)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, target_both_99997e9, Button::ExpToTargetHpMp,
+                  {"99997e9", "99999e9", "49999e9", "50001e9"});
+BENCHMARK_CAPTURE(BothLoop, target_both_99997e9_loop, 99997e9, 99999e9, 49999e9, 50001e9)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, target_both_through_zero, Button::ExpToTargetHpMp,
+                  {"-1407e8", "-139e9", "-4e8", "4.04e8"});
+BENCHMARK_CAPTURE(BothLoop, target_both_through_zero_loop, -1407e8, -139e9, -4e8, 4.04e8)
+    ->Unit(benchmark::kMillisecond);
 
 void MainWindowConstruction(benchmark::State& state) {
   for (auto _ : state) {

@@ -14,7 +14,7 @@ namespace orvane::calc {
 // Adds the costs of `steps` steps from `start` to `need`, exactly as taking them one by one would:
 // need = need + 500 x v, then v = v + gain. Where every value involved stays a whole number
 // below 2^53 the sum is taken in closed form; a long climb otherwise goes by runs of steps
-// (ClimbBySegments). Both give the identical double.
+// (ClimbBySegments), which spending experience shares. Both give the identical double.
 Checked<Accumulator> Climb(Accumulator need, double start, int gain, std::int64_t steps);
 
 // The same, always one step at a time: the definition that the faster ways must match.

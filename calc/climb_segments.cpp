@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/climb_segments.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -24,9 +27,14 @@ namespace {
 //  - adding a cost to need rounds to need's grid A; in units t that divide every value, the
 //    rounded sum is floor((C + m/2 - 1) / m) whole grid steps for a cost of C units, m = A / t,
 //    except at a tie (C exactly halfway), where the even neighbour wins (see Run).
-// So a run is summed with floor sums. The climb goes: where a run can be reckoned (Reckon), as
-// far as need stays in its binade (StepsInNeedBinade), it is taken at once (Commit); elsewhere
-// plain steps are taken in batches (PlainBatches), exactly as the loop takes them.
+// So a run is summed with floor sums. Where the grid does not step the costs evenly (an odd
+// number of grid points a step from a cost halfway between two, or a step that is no whole
+// number of them), or v's grid is coarser than 1, the exact costs still run through an
+// arithmetic progression, and the two roundings of a step (the cost's, then need's) make one
+// floor (RoundedCostRun). The climb goes: where a run can be reckoned (Reckon), as far as need
+// stays in its binade (StepsInNeedBinade), it is taken at once (Commit); elsewhere plain steps
+// are taken in batches (PlainBatches), exactly as the loop takes them. Spending experience is
+// the same climb with need = -experience, taken while the next cost is covered.
 
 using Wide = WideInt;
 __extension__ using UWide = unsigned __int128;
@@ -35,11 +43,41 @@ __extension__ using UWide = unsigned __int128;
 // plain steps follows before the next reckoning, doubling while runs stay short. Where ties are
 // mixed in among other steps, the climb goes on as fast as the loop.
 constexpr std::int64_t kShortRun = 256;
+constexpr std::int64_t kCutRun = 32;
 constexpr std::int64_t kFirstBatch = 64;
 constexpr std::int64_t kLargestBatch = std::int64_t{1} << 20;
 
+// The same on 64-bit numbers, which divide many times faster: the numbers only fall from the
+// first a n + b, so it serves wherever that and m fit 64 bits.
+UWide FloorSum64(std::uint64_t n, std::uint64_t m, std::uint64_t a, std::uint64_t b) {
+  UWide sum = 0;
+  while (true) {
+    if (a >= m) {
+      sum += static_cast<UWide>(n) * (n - 1) / 2 * (a / m);
+      a %= m;
+    }
+    if (b >= m) {
+      sum += static_cast<UWide>(n) * (b / m);
+      b %= m;
+    }
+    const std::uint64_t top = a * n + b;
+    if (top < m) break;
+    n = top / m;
+    b = top % m;
+    const std::uint64_t swap = m;
+    m = a;
+    a = swap;
+  }
+  return sum;
+}
+
 // The sum of floor((a i + b) / m) for i in 0..n-1, with n, m >= 1, a, b >= 0.
 UWide FloorSum(UWide n, UWide m, UWide a, UWide b) {
+  constexpr UWide kFits = UWide{1} << 63;
+  if (n < kFits && m < kFits && a < kFits && b < kFits && a * n + b < kFits) {
+    return FloorSum64(static_cast<std::uint64_t>(n), static_cast<std::uint64_t>(m),
+                      static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
+  }
   UWide sum = 0;
   while (true) {
     if (a >= m) {
@@ -71,6 +109,81 @@ Wide FloorSumAny(Wide n, Wide m, Wide a, Wide b) {
          shift * n;
 }
 
+// The largest k in 0..limit for which holds(k), where holds(0) and holds is true up to some k
+// and false after it: from the small end, doubling, then by bisection, as most runs end well
+// short of their limit and each test costs floor sums.
+// A hint in 0..limit where it is likely to change starts the search there instead, going out
+// from it by doubling steps.
+template <typename Holds>
+Wide LastHolding(Wide limit, Holds holds, Wide hint = 0) {
+  if (holds(limit)) return limit;
+  Wide low = 0;     // holds
+  Wide high = limit;  // does not hold
+  if (hint > 0 && hint < limit) {
+    Wide step = 1;
+    if (holds(hint)) {
+      low = hint;
+      while (low + step < limit && holds(low + step)) {
+        low += step;
+        step *= 2;
+      }
+      high = std::min(low + step, limit);
+    } else {
+      high = hint;
+      while (high - step > 0 && !holds(high - step)) {
+        high -= step;
+        step *= 2;
+      }
+      low = std::max<Wide>(high - step, 0);
+    }
+  } else {
+    high = 1;
+    while (high < limit && holds(high)) {
+      low = high;
+      high *= 2;
+    }
+    high = std::min(high, limit);
+  }
+  while (high - low > 1) {
+    const Wide middle = low + (high - low) / 2;
+    (holds(middle) ? low : high) = middle;
+  }
+  return low;
+}
+
+// The smallest x >= 0 with l <= (a x) mod m <= r, for 0 <= l <= r < m and 0 <= a < m, or -1:
+// by Euclid's steps, as the floor sums go. Where the first multiple of a past l overshoots r,
+// a x mod m = a x - m y lands in [l, r] exactly when -m y mod a lands in the interval's image
+// mod a, a problem of the same kind on (m mod a, a). Its products stay below m a.
+Wide FirstInRange(Wide a, Wide m, Wide l, Wide r) {
+  if (l == 0) return 0;
+  if (a == 0) return -1;
+  const Wide k = (l + a - 1) / a;
+  if (a * k <= r) return k;
+  const Wide y = FirstInRange(m % a, a, (a - r % a) % a, (a - l % a) % a);
+  if (y < 0) return -1;
+  return (m * y + l + a - 1) / a;
+}
+
+// The first j in 0..limit-1 with (b + a j) mod m <= w (a >= 0, 0 <= w < m), or -1.
+Wide FirstNear(Wide a, Wide b, Wide m, Wide w, Wide limit) {
+  a %= m;
+  b = b - FloorDiv(b, m) * m;
+  Wide first = 0;
+  if (b > w) {
+    if (static_cast<double>(m) * static_cast<double>(a) < 0x1p120) {
+      first = FirstInRange(a, m, m - b, m - b + w);
+    } else {  // too large for its products: by counting, from the small end
+      const auto count = [&](Wide n) {
+        return FloorSumAny(n, m, a, b) - FloorSumAny(n, m, a, b - w - 1);
+      };
+      if (count(limit) == 0) return -1;
+      first = LastHolding(limit, [&](Wide n) { return count(n) == 0; });
+    }
+  }
+  return first >= 0 && first < limit ? first : -1;
+}
+
 // The grid of doubles around x: the spacing of its binade.
 double Ulp(double x) {
   int exponent = 0;
@@ -88,6 +201,8 @@ Binade BinadeOf(double x) {
   std::frexp(x, &exponent);
   return {std::ldexp(1.0, exponent - 1), std::ldexp(1.0, exponent)};
 }
+// A binade's top in units of t: for the highest binade, 2^1024 is no double.
+Wide HighUnits(const Binade& binade, double t) { return 2 * static_cast<Wide>(binade.low / t); }
 
 // The number of steps j >= 0 for which v + gain j is exact, so that v runs through an
 // arithmetic progression.
@@ -109,13 +224,16 @@ std::int64_t StepsOfExactValue(double v, int gain) {
 // costs stay in c0's binade. A rounded cost a grid inside the binade comes from an exact product
 // that lay inside too (it is at most half a grid away): that grid of room at each end is kept,
 // though no input has been found that needs it.
-std::int64_t StepsOfSteadyCost(double c0, int gain) {
+std::int64_t StepsOfSteadyCost(double v, double c0, int gain) {
   const double step = double{kCostPerPoint} * gain;
   const double grid = Ulp(c0);
   const double times = step / grid;
+  if (times != std::trunc(times)) return 1;
   // An odd number of grid points per step makes ties go up and down in turn (a start of
-  // 4e13 + 0.5 for MP, 8e13 + 1 for HP).
-  if (times != std::trunc(times) || std::fmod(times, 2) != 0) return 1;
+  // 4e13 + 0.5 for MP, 8e13 + 1 for HP); a first cost that is no tie rounds the same way at
+  // every step (whole numbers past 2^46).
+  const double error = std::fma(double{kCostPerPoint}, v, -c0);  // exact
+  if (std::fmod(times, 2) != 0 && std::fabs(error) == grid / 2) return 1;
   const Binade binade = BinadeOf(c0);
   const double room = c0 > 0 ? binade.high - grid - c0 : -c0 - binade.low - grid;
   return room < 0 ? 1 : static_cast<std::int64_t>(std::floor(room / step));
@@ -190,18 +308,8 @@ class Run {
   // The first step j in 0..limit-1 whose cost lies exactly halfway between two grid points,
   // or -1: the j with c0 + step j = m/2 (mod m).
   Wide FirstTie(Wide limit) const {
-    const auto hits = [this](Wide count) {
-      return FloorSumAny(count, m_, step_, c0_ - m_ / 2 + m_) -
-             FloorSumAny(count, m_, step_, c0_ - m_ / 2 + m_ - 1);
-    };
-    if (limit <= 0 || hits(limit) == 0) return -1;
-    Wide low = 0;       // no tie before low
-    Wide high = limit;  // a tie before high
-    while (high - low > 1) {
-      const Wide middle = low + (high - low) / 2;
-      (hits(middle) > 0 ? high : low) = middle;
-    }
-    return low;
+    if (limit <= 0) return -1;
+    return FirstNear(step_, c0_ - m_ / 2, m_, 0, limit);
   }
 
   Wide n0_;
@@ -220,20 +328,70 @@ class Run {
 // sum it was rounded from lay inside too, and was rounded to that same grid. Without the step of
 // room a need whose magnitude falls to its binade's lower end takes the coarse grid where the
 // loop takes the finer one below (from 66676.5 with a need of -9.4447329658975751e+21, 5121 HP
-// steps).
-bool InBinade(Wide units, Wide m, double t, const Binade& binade, bool negative) {
+// steps). Need moves one way through a run: growing, only the top needs its step of room, and a
+// need that has just come into its binade is inside.
+bool InBinade(Wide units, Wide m, double t, const Binade& binade, bool negative, bool growing) {
   const auto lowUnits = static_cast<Wide>(binade.low / t);
-  const auto highUnits = static_cast<Wide>(binade.high / t);
+  const Wide highUnits = HighUnits(binade, t);
   const Wide magnitude = negative ? -units : units;
-  return magnitude >= lowUnits + m && magnitude < highUnits - m;
+  return (growing ? magnitude >= lowUnits : magnitude >= lowUnits + m) &&
+         magnitude < highUnits - m;
 }
 
-// A climb under way: the need so far, the value, and the steps still to take.
+// A run whose exact costs e + S j (units) are rounded to the costs' grid u, then added to need
+// (n0 units, on its grid of m units, at least four of the costs'). The rounded cost is within
+// u/2 of the exact one, so need moves by the nearest number of its grid points to the exact
+// cost, floor((e + m/2) / m), except where e lies within u/2 of halfway between two of them:
+// there the cost's own rounding decides, and a rounded cost exactly halfway goes to the even
+// point, which depends on need. The run stops short of the first such step, which the loop then
+// takes plainly. (With need's grid two of the costs', a cost tie rounded to even could itself
+// land halfway; with need's grid no coarser than the costs', need is never more than a few
+// costs, and such runs are a few steps long.)
+class RoundedCostRun {
+ public:
+  RoundedCostRun(Wide n0, Wide e0, Wide S, Wide u, Wide m, Wide limit)
+      : n0_(n0), e0_(e0), S_(S), m_(m), length_(limit) {
+    if (S_ == 0 || limit <= 0) return;
+    // e - (m/2 - u/2): near halfway where it is in [0, u] mod m.
+    const Wide first = FirstNear(S_, e0_ - m_ / 2 + u / 2, m_, u, limit);
+    if (first >= 0) length_ = first;
+  }
+
+  // The steps it may take: the limit given, or up to the first step near halfway.
+  Wide Length() const { return length_; }
+
+  // Need after k steps, in units, for 0 <= k <= Length().
+  Wide NeedAfter(Wide k) const { return n0_ + m_ * FloorSumAny(k, m_, S_, e0_ + m_ / 2); }
+
+  // The same cost c at every step (v no longer moves), rounded already (units): need moves by
+  // the nearest number of its grid points, the same at every step; where c is exactly halfway
+  // between two, the first step lands on the even point, and every later one moves by the even
+  // one of the two.
+  static Wide NeedAfterSameCost(Wide n0, Wide c, Wide m, Wide k) {
+    if (k == 0) return n0;
+    const Wide whole = FloorDiv(c, m);
+    const Wide rest = c - whole * m;
+    if (2 * rest != m) return n0 + m * k * (whole + (2 * rest > m ? 1 : 0));
+    const Wide first = n0 / m + whole + Parity(n0 / m + whole);
+    return m * (first + (k - 1) * (whole + Parity(whole)));
+  }
+
+ private:
+  Wide n0_;
+  Wide e0_;
+  Wide S_;
+  Wide m_;
+  Wide length_;
+};
+
+// A climb under way: the need so far, the value, and the steps still to take. Spending has no
+// count of steps: it goes on while the next cost is covered, need being minus what is left.
 struct Climbing {
   Accumulator need;
   double v;
   std::int64_t left;
   int gain;
+  bool spending = false;
 };
 
 // One step as the loop takes it; false when the cost or need leaves the double range.
@@ -259,20 +417,49 @@ __attribute__((noinline)) double SumOfSteps(double sum, double& v, int gain, std
   return sum;
 }
 
+// How a batch of spending steps ended.
+enum class Spending { Going, Stopped, Overflow, Endless };
+
+// Up to `count` spending steps as the loop takes them, on what is left (minus need): it stops
+// before the first step that what is left does not cover. A step that changes neither the value
+// nor what is left leaves the loop where it was, so it would never end.
+__attribute__((noinline)) Spending SpendSteps(double& left, double& v, int gain,
+                                              std::int64_t count) {
+  for (std::int64_t i = 0; i < count; ++i) {
+    const double cost = kCostPerPoint * v;
+    const double after = left - cost;
+    if (!std::isfinite(cost) || !std::isfinite(after)) return Spending::Overflow;
+    if (after < 0) return Spending::Stopped;
+    const double next = v + gain;
+    if (std::bit_cast<std::uint64_t>(after) == std::bit_cast<std::uint64_t>(left) && next == v) {
+      return Spending::Endless;
+    }
+    left = after;
+    v = next;
+  }
+  return Spending::Going;
+}
+
 // Where no run can be reckoned, batches of plain steps on plain doubles, doubling while runs
 // stay short, so that a climb with no long runs goes as fast as the loop.
 class PlainBatches {
  public:
-  // A batch of steps (need has a value by then); false when need left the double range. It
-  // checks once, at its end: a sum that left the range stays infinite or NaN whatever is added
-  // after it, so the end shows it whenever some step of the batch overflowed.
-  bool Take(Climbing& climb) {
+  // A batch of steps (need has a value by then). It checks once, at its end: a sum that left
+  // the range stays infinite or NaN whatever is added after it, so the end shows it whenever
+  // some step of the batch overflowed. Spending checks every step.
+  Spending Take(Climbing& climb) {
     const std::int64_t count = std::min(size_, climb.left);
+    size_ = std::min(2 * size_, kLargestBatch);
+    if (climb.spending) {
+      double left = -*climb.need;
+      const Spending ended = SpendSteps(left, climb.v, climb.gain, count);
+      climb.need = -left;
+      return ended;
+    }
     const double sum = SumOfSteps(climb.need.value_or(0), climb.v, climb.gain, count);
     climb.need = sum;
     climb.left -= count;
-    size_ = std::min(2 * size_, kLargestBatch);
-    return std::isfinite(sum);
+    return std::isfinite(sum) ? Spending::Going : Spending::Overflow;
   }
   // After a long run, the next batch is short again.
   void Restart() { size_ = kFirstBatch; }
@@ -281,39 +468,118 @@ class PlainBatches {
   std::int64_t size_ = kFirstBatch;
 };
 
+// How v runs: v + gain' j for the first `length` steps, gain' being the gain as v's grid rounds
+// it (the gain itself where the grid is 1 or finer, 0 where v no longer moves).
+struct ValueRun {
+  double gain;
+  std::int64_t length;
+};
+
+// v's run from here, or nothing where the next steps round the gain differently (a tie of the
+// gain on v's grid goes to even: after one step the rounding stays the same).
+std::optional<ValueRun> ValueRunFrom(double v, int gain) {
+  constexpr std::int64_t kEndless = std::numeric_limits<std::int64_t>::max();
+  const double grid = Ulp(v);
+  // Toward zero with the gain itself: every value up to zero, whatever the grid, and no further
+  // (past zero v climbs grids of its own).
+  const auto upToZero = [&] {
+    return -v < gain ? 0 : static_cast<std::int64_t>(std::min((-v - gain) / gain, 0x1p62)) + 1;
+  };
+  if (grid <= 1) {
+    // v + gain is exact; rising from below its binade's top, every value short of it (see
+    // StepsOfExactValue).
+    if (v < 0) return ValueRun{static_cast<double>(gain), upToZero()};
+    return ValueRun{static_cast<double>(gain), StepsOfExactValue(v, gain)};
+  }
+  const double first = (v + gain) - v;
+  const double second = ((v + first) + gain) - (v + first);
+  if (first != second) return std::nullopt;
+  if (first == 0) return ValueRun{0, kEndless};  // v no longer moves
+  // The grid is at most 2 x gain here, so these are small whole numbers of it.
+  const Binade binade = BinadeOf(v);
+  const double room = v > 0 ? binade.high - v : -v - binade.low;  // exact
+  // Rising: v + gain must stay below the binade's top, where the grid doubles; rising toward
+  // zero with a rounded gain, v + gain must stay in the binade, where the grid halves below.
+  if (v > 0) return ValueRun{first, static_cast<std::int64_t>(std::ceil((room - gain) / first))};
+  if (first == gain) return ValueRun{first, upToZero()};
+  const double reach = room - gain;  // v + gain j + gain >= -low while gain' j <= reach
+  return ValueRun{first, reach < 0 ? 0 : static_cast<std::int64_t>(reach / first) + 1};
+}
+
 // A run ready to be taken: its sums in units of t, and how far it may go.
 struct Reckoning {
-  Run run;
+  std::optional<Run> steady;             // costs that the grid steps evenly
+  std::optional<RoundedCostRun> rounded;  // or not
+  bool still = false;  // or costs too small to move need at all
+  std::optional<Wide> sameCost;  // or one rounded cost (units) at every step
+  double gain;  // v's step
   double t;     // the unit every value is a whole number of
   Wide m;       // need's grid, in units
   Binade need;  // need's binade, which it must not leave
   bool negative;
   std::int64_t length;  // the most steps whose value and cost follow the pattern
+  bool growing = false;  // need's magnitude grows: its costs have its sign
+  std::int64_t exitHint = 0;  // about where need leaves its binade, reckoned in doubles
+
+  Wide NeedAfter(Wide k) const {
+    if (still) return static_cast<Wide>(*startNeed / t);
+    if (sameCost) {
+      return RoundedCostRun::NeedAfterSameCost(static_cast<Wide>(*startNeed / t), *sameCost, m, k);
+    }
+    return steady ? steady->NeedAfter(k) : rounded->NeedAfter(k);
+  }
+  std::optional<double> startNeed = std::nullopt;
 };
 
-// The run that starts here, or nothing where the argument does not hold: a cost of zero or
-// beyond the double range, a cost that the grid does not step evenly, or numbers too large for
-// 128 bits. Need has a nonzero value and v is nonzero: the climb takes steps from a zero itself.
-std::optional<Reckoning> Reckon(const Climbing& climb) {
-  const double c0 = kCostPerPoint * climb.v;
-  if (c0 == 0 || !std::isfinite(c0)) return std::nullopt;
-  std::int64_t length = std::min(
-      {climb.left, StepsOfExactValue(climb.v, climb.gain), StepsOfSteadyCost(c0, climb.gain)});
+// Every number of a run's sums stays well inside 128 bits: need and the costs below 2^100
+// units (a need of 1e30 beside costs of 0.5 would be 2^153), the step below 2^80, and the
+// sums, which grow as the step times the length squared, below 2^110.
+// A run of rounded costs sums need's grid points, not its units: need itself may reach 2^120.
+bool FitsInUnits(double need, double cost, double stepUnits, double t, double needBound) {
+  return std::fabs(need) / t <= needBound && std::fabs(cost) / t <= 0x1p100 &&
+         stepUnits <= 0x1p80;
+}
+std::int64_t LengthInUnits(std::int64_t length, double cost, double stepUnits, double t) {
+  const double byStep = stepUnits > 0 ? std::sqrt(0x1p110 / stepUnits) : 0x1p62;
+  const double byCost = 0x1p110 / std::max(std::fabs(cost) / t, 1.0);
+  return std::min({length, static_cast<std::int64_t>(std::min(byStep, 0x1p62)),
+                   static_cast<std::int64_t>(std::min(byCost, 0x1p62))});
+}
+
+// While spending, a run goes only as far as its costs stay below need's binade, so that each
+// step stays covered (need, minus what is left, stays below zero in its binade); the step that
+// is not covered is taken plainly.
+// A grid of the costs' is kept in hand for the rounding of each. With less than nothing left,
+// a step either is not covered or brings it back to zero or more: the loop takes it plainly.
+std::int64_t CoveredSteps(const Climbing& climb, double c0, double step) {
+  if (!climb.spending) return climb.left;
+  if (*climb.need > 0) return 0;
+  if (c0 < 0) return climb.left;
+  const double room = BinadeOf(*climb.need).low - c0 - Ulp(c0);
+  if (room <= 0) return 0;
+  if (step == 0) return climb.left;
+  return std::min(climb.left, static_cast<std::int64_t>(std::min(std::ceil(room / step), 0x1p62)));
+}
+
+// The run whose costs the grid steps evenly: v exact, each cost c0 + 500 gain j.
+std::optional<Reckoning> ReckonSteady(const Climbing& climb, double c0) {
+  std::int64_t length = std::min({climb.left, StepsOfExactValue(climb.v, climb.gain),
+                                  StepsOfSteadyCost(climb.v, c0, climb.gain)});
   if (length < 2) return std::nullopt;
   // Units small enough for need, the cost and its step.
   const double grid = Ulp(*climb.need);
   const double t = std::min({grid, Ulp(c0), 1.0});
-  // Every number of the run's sums stays well inside 128 bits: need and the cost below 2^100
-  // units (a need of 1e30 beside costs of 0.5 would be 2^153), the step below 2^80, and the
-  // sums, which grow as the step times the length squared, below 2^110.
   const double stepUnits = double{kCostPerPoint} * climb.gain / t;
-  if (std::fabs(*climb.need) / t > 0x1p100 || std::fabs(c0) / t > 0x1p100 || stepUnits > 0x1p80) {
-    return std::nullopt;
-  }
+  if (!FitsInUnits(*climb.need, c0, stepUnits, t, 0x1p100)) return std::nullopt;
   length = std::min(length, static_cast<std::int64_t>(std::sqrt(0x1p110 / stepUnits)));
+  length = std::min(length, CoveredSteps(climb, c0, double{kCostPerPoint} * climb.gain));
   const auto m = static_cast<Wide>(grid / t);
   return Reckoning{Run(static_cast<Wide>(*climb.need / t), static_cast<Wide>(c0 / t),
                        static_cast<Wide>(stepUnits), m, length),
+                   std::nullopt,
+                   false,
+                   std::nullopt,
+                   static_cast<double>(climb.gain),
                    t,
                    m,
                    BinadeOf(*climb.need),
@@ -321,52 +587,213 @@ std::optional<Reckoning> Reckon(const Climbing& climb) {
                    length};
 }
 
+// The run whose costs the grid rounds unevenly, or whose v rounds its gain.
+std::optional<Reckoning> ReckonRounded(const Climbing& climb, double c0) {
+  const std::optional<ValueRun> value = ValueRunFrom(climb.v, climb.gain);
+  if (!value || value->length < 2) return std::nullopt;
+  // The exact first cost: where it rounded onto a power of two, its binade is unclear.
+  const double error = std::fma(double{kCostPerPoint}, climb.v, -c0);
+  const Binade costs = BinadeOf(c0);
+  if (error != 0 && std::fabs(c0) == costs.low) return std::nullopt;
+  const double u = Ulp(c0);
+  const double grid = Ulp(*climb.need);
+  // Every exact cost is a whole number of 4 x v's grid (500 = 4 x 125).
+  const double t = std::min({grid, u / 2, 4 * Ulp(climb.v)});
+  const double step = double{kCostPerPoint} * value->gain;  // exact
+  const double stepUnits = step / t;
+  if (!FitsInUnits(*climb.need, c0, stepUnits, t, 0x1p120)) return std::nullopt;
+  const auto m = static_cast<Wide>(grid / t);
+  const auto uUnits = static_cast<Wide>(u / t);
+  if (value->gain == 0) {
+    // v no longer moves: one cost at every step, as far as need stays in its binade.
+    const std::int64_t length = LengthInUnits(std::min(value->length, climb.left), c0, 0, t);
+    if (length < 2 || CoveredSteps(climb, c0, 0) < length) return std::nullopt;
+    Reckoning same{std::nullopt, std::nullopt, false, static_cast<Wide>(c0 / t), 0.0, t, m,
+                   BinadeOf(*climb.need), *climb.need < 0, length};
+    same.startNeed = *climb.need;
+    return same;
+  }
+  if (m < 4 * uUnits) return std::nullopt;
+  // The exact costs stay in the binade of the first: rising, below its top; toward zero, at
+  // or above its bottom.
+  const Wide e0 = static_cast<Wide>(c0 / t) + static_cast<Wide>(error / t);
+  const auto S = static_cast<Wide>(stepUnits);
+  Wide inCosts = std::numeric_limits<std::int64_t>::max();
+  if (S > 0) {
+    inCosts = e0 > 0 ? FloorDiv(HighUnits(costs, t) - e0 + S - 1, S)
+                     : FloorDiv(-static_cast<Wide>(costs.low / t) - e0, S) + 1;
+  }
+  std::int64_t length = std::min(value->length, climb.left);
+  length = static_cast<std::int64_t>(std::min<Wide>(length, std::max<Wide>(inCosts, 0)));
+  length = LengthInUnits(length, c0, stepUnits, t);
+  length = std::min(length, CoveredSteps(climb, c0, step));
+  if (length < 2) return std::nullopt;
+  const RoundedCostRun run(static_cast<Wide>(*climb.need / t), e0, S, uUnits, m, length);
+  return Reckoning{std::nullopt,
+                   run,
+                   false,
+                   std::nullopt,
+                   value->gain,
+                   t,
+                   m,
+                   BinadeOf(*climb.need),
+                   *climb.need < 0,
+                   static_cast<std::int64_t>(run.Length())};
+}
+
+// The run whose costs are all below a quarter of need's grid: need + cost rounds back to need
+// (a quarter, not a half, as need's grid halves below its binade), so need stays as it is while
+// v goes on, however its costs round. With experience left (need below zero), each such cost
+// is covered. v rising, its costs stay so while 500 v, one of their grids above, stays below
+// the bound.
+std::optional<Reckoning> ReckonStill(const Climbing& climb, double c0) {
+  const double grid = Ulp(*climb.need);
+  const double bound = grid / 4;
+  if (std::fabs(c0) >= bound || (climb.spending && *climb.need > 0)) return std::nullopt;
+  const std::optional<ValueRun> value = ValueRunFrom(climb.v, climb.gain);
+  if (!value) return std::nullopt;
+  std::int64_t length = std::min(value->length, climb.left);
+  if (value->gain > 0) {
+    const double reach = (bound - 2 * Ulp(bound)) / kCostPerPoint - climb.v;
+    if (reach <= 0) return std::nullopt;
+    length = std::min(length, static_cast<std::int64_t>(std::min(std::ceil(reach / value->gain), 0x1p62)));
+  }
+  if (length < 1) return std::nullopt;
+  Reckoning still{std::nullopt,         std::nullopt,    true,  std::nullopt, value->gain,
+                  grid,                 1,               BinadeOf(*climb.need),
+                  *climb.need < 0,      length};
+  still.startNeed = *climb.need;
+  return still;
+}
+
+// About how many steps bring need, with costs c0 + step j, to its binade's edge: the smaller
+// positive root of n + c0 k + step k^2 / 2 = edge, in doubles. Only a place to start looking.
+std::int64_t ExitHint(double need, double c0, double step, bool growing) {
+  const Binade binade = BinadeOf(need);
+  const double edge = std::copysign(growing ? binade.high : binade.low, need);
+  const double gap = edge - need;  // has the costs' sign when growing
+  double k = 0;
+  if (step == 0 || std::fabs(step) < 1e-300) {
+    k = gap / c0;
+  } else {
+    const double a = step / 2;
+    const double b = c0 - step / 2;
+    const double disc = b * b + 4 * a * gap;
+    if (!(disc >= 0)) return 0;
+    const double root = (-b + std::copysign(std::sqrt(disc), b == 0 ? 1.0 : -b)) / (2 * a);
+    const double other = root != 0 ? -gap / (a * root) : 0;
+    const double r1 = std::min(root, other);
+    const double r2 = std::max(root, other);
+    k = r1 > 0 ? r1 : r2;
+  }
+  if (!(k > 0) || !std::isfinite(k) || k > 0x1p62) return 0;
+  return static_cast<std::int64_t>(k);
+}
+
+// The run that starts here, or nothing where the argument does not hold: a cost of zero or
+// beyond the double range, or numbers too large for 128 bits. Need has a nonzero value and v is
+// nonzero: the climb takes steps from a zero itself.
+std::optional<Reckoning> Reckon(const Climbing& climb) {
+  const double c0 = kCostPerPoint * climb.v;
+  if (c0 == 0 || !std::isfinite(c0)) return std::nullopt;
+  std::optional<Reckoning> run = ReckonStill(climb, c0);
+  if (!run) run = ReckonSteady(climb, c0);
+  if (!run) run = ReckonRounded(climb, c0);
+  if (run) {
+    run->growing = (c0 < 0) == (*climb.need < 0);
+    run->exitHint = ExitHint(*climb.need, c0, kCostPerPoint * run->gain, run->growing);
+  }
+  return run;
+}
+
 // How many steps of the run keep need in its binade. Need moves one way only, since every cost
 // has the sign of v, so those steps are a first stretch of the run, found by bisection.
 std::int64_t StepsInNeedBinade(const Reckoning& reckoning) {
-  const auto inside = [&](std::int64_t k) {
-    return InBinade(reckoning.run.NeedAfter(k), reckoning.m, reckoning.t, reckoning.need,
-                    reckoning.negative);
-  };
-  if (inside(reckoning.length)) return reckoning.length;
-  std::int64_t low = 0;  // need stays in its binade through `low` steps
-  std::int64_t high = reckoning.length;
-  while (high - low > 1) {
-    const std::int64_t middle = low + (high - low) / 2;
-    (inside(middle) ? low : high) = middle;
-  }
-  return low;
+  if (reckoning.still) return reckoning.length;
+  return static_cast<std::int64_t>(LastHolding(
+      reckoning.length,
+      [&](Wide k) {
+        return InBinade(reckoning.NeedAfter(k), reckoning.m, reckoning.t, reckoning.need,
+                        reckoning.negative, reckoning.growing);
+      },
+      reckoning.exitHint));
 }
 
 // Takes `steps` steps of the run at once.
 void Commit(Climbing& climb, const Reckoning& reckoning, std::int64_t steps) {
-  climb.need = static_cast<double>(reckoning.run.NeedAfter(steps)) * reckoning.t;
-  climb.v = climb.v + static_cast<double>(climb.gain) * static_cast<double>(steps);
-  climb.left -= steps;
+  if (!reckoning.still) climb.need = static_cast<double>(reckoning.NeedAfter(steps)) * reckoning.t;
+  climb.v = climb.v + reckoning.gain * static_cast<double>(steps);
+  if (!climb.spending) climb.left -= steps;
+}
+
+// One step as the loop takes it, spending or not.
+Spending OnePlainStep(Climbing& climb) {
+  if (!climb.spending) return PlainStep(climb) ? Spending::Going : Spending::Overflow;
+  double left = -*climb.need;
+  const Spending ended = SpendSteps(left, climb.v, climb.gain, 1);
+  climb.need = -left;
+  return ended;
+}
+
+// The climb, run by run: Going while steps are left; for spending, how it ended.
+Spending Go(Climbing& climb) {
+  PlainBatches plain;
+  while (climb.left > 0) {
+    // The first step, and steps from a zero, are taken as the loop takes them.
+    if (!climb.need || *climb.need == 0 || climb.v == 0) {
+      const Spending ended = OnePlainStep(climb);
+      if (ended != Spending::Going) return ended;
+      continue;
+    }
+    const std::optional<Reckoning> reckoning = Reckon(climb);
+    const std::int64_t taken = reckoning ? StepsInNeedBinade(*reckoning) : 0;
+    if (getenv("CLIMB_DEBUG")) fprintf(stderr, "v=%.17g need=%.17g kind=%s len=%lld taken=%lld\n", climb.v, *climb.need, !reckoning ? "none" : reckoning->still ? "still" : reckoning->steady ? "steady" : "rounded", reckoning ? (long long)reckoning->length : -1LL, (long long)taken);
+    // A short run is not worth its reckoning, unless need's binade cut it short: the next
+    // binade's run is longer by as much as need has grown. The last steps of a climb always are.
+    const bool cutByNeed = reckoning && taken < reckoning->length && taken >= kCutRun;
+    if (taken < kShortRun && !cutByNeed && (climb.spending || taken < climb.left)) {
+      const Spending ended = plain.Take(climb);
+      if (ended != Spending::Going) return ended;
+      continue;
+    }
+    plain.Restart();
+    // A run that moves neither v nor need would repeat for ever: spending never ends.
+    if (climb.spending && reckoning->gain == 0 &&
+        reckoning->NeedAfter(1) == static_cast<Wide>(*climb.need / reckoning->t)) {
+      return Spending::Endless;
+    }
+    Commit(climb, *reckoning, taken);
+    // A run that need's binade ended leaves need a step from its edge: that step, plainly, so
+    // that the next reckoning starts in the next binade.
+    if (taken < reckoning->length && climb.left > 0) {
+      const Spending ended = OnePlainStep(climb);
+      if (ended != Spending::Going) return ended;
+    }
+  }
+  return Spending::Going;
 }
 
 }  // namespace
 
 Checked<Accumulator> ClimbBySegments(Accumulator need, double start, int gain, std::int64_t steps) {
   Climbing climb{need, start, steps, gain};
-  PlainBatches plain;
-  while (climb.left > 0) {
-    // The first step, and steps from a zero, are taken as the loop takes them.
-    if (!climb.need || *climb.need == 0 || climb.v == 0) {
-      if (!PlainStep(climb)) return Fault::Overflow;
-      continue;
-    }
-    const std::optional<Reckoning> reckoning = Reckon(climb);
-    const std::int64_t taken = reckoning ? StepsInNeedBinade(*reckoning) : 0;
-    // A short run is not worth its reckoning; the last steps of the climb always are.
-    if (taken < kShortRun && taken < climb.left) {
-      if (!plain.Take(climb)) return Fault::Overflow;
-      continue;
-    }
-    plain.Restart();
-    Commit(climb, *reckoning, taken);
-  }
+  if (Go(climb) == Spending::Overflow) return Fault::Overflow;
   return climb.need;
+}
+
+Checked<Spent> SpendBySegments(double pure, double experience, int gain) {
+  // What is left is kept as need = -left: a run adds the costs to it. The negation is exact,
+  // and runs keep need away from zero, whose sign is the only one that negating loses.
+  Climbing climb{-experience, pure, std::numeric_limits<std::int64_t>::max(), gain, true};
+  switch (Go(climb)) {
+    case Spending::Stopped:
+      return Spent{climb.v, -*climb.need};
+    case Spending::Going:  // spending has no count of steps to run out of
+    case Spending::Overflow:
+    case Spending::Endless:
+      break;
+  }
+  return Fault::Overflow;
 }
 
 }  // namespace orvane::calc

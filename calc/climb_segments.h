@@ -13,4 +13,14 @@ namespace orvane::calc {
 // roundings follow a pattern and plain steps elsewhere. An overflow where the loop meets one.
 Checked<Accumulator> ClimbBySegments(Accumulator need, double start, int gain, std::int64_t steps);
 
+// Spending `experience` on steps from `pure`: steps are taken while what is left covers the next
+// one's cost, by the same runs. The value reached and what is left, exactly as the loop leaves
+// them; an overflow where the loop meets one, or where it would never end (a step that changes
+// neither the value nor what is left).
+struct Spent {
+  double value;
+  double left;
+};
+Checked<Spent> SpendBySegments(double pure, double experience, int gain);
+
 }  // namespace orvane::calc

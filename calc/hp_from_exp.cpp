@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "calc/climb_segments.h"
 #include "calc/game_rules.h"
 #include "calc/numeric.h"
 #include "calc/step_cost.h"
@@ -74,7 +75,9 @@ Checked<CalcOutcome> SpendOutcome(double pure, double experience, const PureKind
 
 Checked<Reached> Spend(double pure, double experience, int gain) {
   if (const auto exact = SpendInClosedForm(pure, experience, gain)) return *exact;
-  return SpendStepByStep(pure, experience, gain, kMaxSpendSteps);
+  const Checked<Spent> spent = SpendBySegments(pure, experience, gain);
+  if (!spent.ok()) return spent.fault();
+  return Reached{spent.value().value, spent.value().left};
 }
 
 Checked<Reached> SpendStepByStep(double pure, double experience, int gain, std::int64_t maxSteps) {

@@ -18,15 +18,13 @@ struct Reached {
   bool operator==(const Reached&) const = default;
 };
 
-// Beyond this many steps the loop gives up with an overflow instead of running on: only values
-// typed with an exponent get there, and only where the closed form cannot be proved exact.
-inline constexpr std::int64_t kMaxSpendSteps = 4'000'000;
-
-// The pure value reached and the experience left; the closed form where it is provably
-// identical to the step loop, otherwise the loop itself.
+// The pure value reached and the experience left, exactly as the step loop leaves them: the
+// closed form where it is provably identical, otherwise the loop's runs of steps
+// (SpendBySegments). An overflow where the loop meets one, or where it would never end.
 Checked<Reached> Spend(double pure, double experience, int gain);
 
-// The step loop as the game defines it, giving up after maxSteps steps.
+// The step loop as the game defines it, the definition the faster ways must match; it gives up
+// after maxSteps steps, as the loop itself never does.
 Checked<Reached> SpendStepByStep(double pure, double experience, int gain, std::int64_t maxSteps);
 
 Checked<CalcOutcome> CalcHpFromExp(double pureHp, double experience);

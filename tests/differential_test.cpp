@@ -152,6 +152,15 @@ TEST(Differential, RegressionsOfTheCombinedButton) {
       {"starts past 2^46, where a run's cost grid is coarse", 99997e9, 99999e9, 49999e9, 50001e9,
        nullptr},
       {"a start past 2^53", 1e16, 1e16 + 2e9, 0, 0, nullptr},
+      // Seven-character texts past 2^46: the costs an odd number of their grid points apart
+      // (HP), or half a grid point off every other step (MP).
+      {"HP past 2^46, the costs an odd number of grid points apart", 99997e9, 99999e9, 0, 0,
+       nullptr},
+      {"MP past 2^46, every other cost a tie", 0, 0, 99997e9, 99999e9, nullptr},
+      {"MP past 2^47, costs every other step a tie that goes up and down in turn", 0, 0, 15e13,
+       1500001e8, nullptr},
+      {"HP past 2^54, the gain rounded to 48 by v's grid", 2e16, 20000001e9, 0, 0, nullptr},
+      {"the climb by runs, through zero", -1407e8, -139e9, -4e8, 4.04e8, nullptr},
       {"a need that leaves the double range", 1e300, 1e300 + 3e8, 0, 0, nullptr},
   };
   for (const auto& row : rows) {
@@ -197,6 +206,11 @@ TEST(Differential, RegressionsOfOneClimb) {
       {"a need whose magnitude falls to its binade's lower end", -9.4447329658975751e+21, 66676.5,
        50, 5121},
       {"a need far larger than its costs' grid", 1e30, 0.001, 25, 5000},
+      {"a value whose grid rounds the gain, past 2^56", std::nullopt, 0x1p56 + 16, 50, 200000},
+      {"a value whose grid halves the gain's ties, past 2^54", 1e25, 0x1p54 + 4, 50, 200000},
+      {"a value that no longer moves, past 2^59", -1e35, 0x1p59 + 128, 50, 300000},
+      {"a value that no longer moves, MP, past 2^58", 1e30, -0x1p58 - 64, 25, 300000},
+      {"costs below a quarter of need's grid, rising to it", -1e36, 0x1p55, 50, 400000},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -218,6 +232,28 @@ TEST(Differential, SpendingExperience) {
     const bool fraction = i % 3 == 0;
     const double pure = Read(PlainDecimal(random, 7, fraction));
     const double experience = Read(PlainDecimal(random, 10, fraction));
+    for (int gain : {50, 25}) {
+      SCOPED_TRACE(testing::Message() << pure << ", " << experience << ", gain " << gain);
+      const auto [value, left] = SpendLoop(pure, experience, gain);
+      const Checked<Reached> reached = Spend(pure, experience, gain);
+      ASSERT_THAT(reached, HoldsValue(testing::_));
+      EXPECT_EQ(Bits(reached.value().value), Bits(value));
+      EXPECT_EQ(Bits(reached.value().left), Bits(left));
+    }
+  }
+}
+
+// Spending typed with exponents: experience up to 10^17 and past 2^53, the pure value a whole
+// number, a half or a tenth, both signs; up to a few million steps, more than any bound on the
+// loop would have allowed.
+TEST(Differential, SpendingPastTheClosedForm) {
+  std::mt19937_64 random(kSeed + 4);
+  for (int i = 0; i < 120; ++i) {
+    const double mantissa = 1 + static_cast<double>(random() % 999);
+    const double experience = mantissa * std::pow(10.0, 10 + static_cast<int>(random() % 6));
+    double pure = static_cast<double>(random() % 2000001) - 1000000;
+    if (i % 3 == 1) pure += 0.5;
+    if (i % 3 == 2) pure = std::nearbyint(pure * 10) / 100;
     for (int gain : {50, 25}) {
       SCOPED_TRACE(testing::Message() << pure << ", " << experience << ", gain " << gain);
       const auto [value, left] = SpendLoop(pure, experience, gain);
@@ -300,7 +336,7 @@ TEST(Differential, RandomClimbs) {
 // a need just short of a power of two, and a large negative need.
 TEST(Differential, ClimbsAcrossBinadeEdges) {
   for (int gain : {25, 50}) {
-    for (int k = 12; k <= 55; ++k) {
+    for (int k = 12; k <= 62; ++k) {
       for (double edge : {std::ldexp(1.0, k), std::ldexp(1.0, k + 9) / 500}) {
         for (double fraction : {0.0, 0.5, 0.25, 0.1}) {
           for (long long within : {300LL, 1000LL, 1001LL}) {

@@ -81,18 +81,45 @@ TEST(Spend, WorstPlainInputNeedsTensOfThousandsOfSteps) {
   EXPECT_EQ(worst.value().value, -999999 + 50.0 * 40020);
 }
 
-TEST(Spend, LargeExponentInputNeverRunsUnbounded) {
-  // Too many steps for the loop and values beyond exact whole numbers: an overflow.
+TEST(Spend, GivesUpOnlyWhereTheLoopNeverEndsOrOverflows) {
+  // A step that changes neither the value nor what is left repeats for ever: from 0 the value
+  // stops moving near 2^59, where its grid is coarser than twice the gain, and its costs stay
+  // far below what a step can take from 1e300 or 9.9e99.
   const struct {
+    const char* what;
     double pure, experience;
-  } cases[] = {{0, 1e300}, {-1e300, 0}, {0.5, 1e300}, {0, 1e20}, {-1e16, 0}};
-  for (const auto& c : cases) {
-    const auto reached = Spend(c.pure, c.experience, 50);
-    EXPECT_THAT(reached, IsFault(Fault::Overflow)) << c.pure << ", " << c.experience;
+    int gain;
+  } endless[] = {{"never ends, 9.9e99", 0, 9.9e99, 50},
+                 {"never ends, MP", 0, 9.9e99, 25},
+                 {"never ends, 1e300", 0, 1e300, 50},
+                 {"never ends from a fraction", 0.5, 1e300, 50},
+                 {"what is left grows past the double range", -1e300, 0, 50}};
+  for (const auto& c : endless) {
+    SCOPED_TRACE(c.what);
+    EXPECT_THAT(Spend(c.pure, c.experience, c.gain), IsFault(Fault::Overflow));
   }
   // The cost of the first step leaves the double range.
   EXPECT_FALSE(Spend(4e305, 0, 50).ok());
   EXPECT_FALSE(Spend(-4e305, 1e308, 50).ok());
+}
+
+TEST(Spend, LongSpendingsGiveTheLoopsNumbers) {
+  // More steps than any bound a loop could be given, past what a closed form covers: a
+  // fraction, or experience past 2^53. The loop's own result, bit for bit.
+  const struct {
+    double pure, experience;
+    int gain;
+  } rows[] = {{1, 4e17, 50},     {0.5, 2.1e17, 50},      {0.5, 1.05e17, 25},
+              {0, 1e20, 50},     {0, 1e16, 50},          {0, 1e16, 25},
+              {0.5, 9e15, 50},   {0.5, 9e15, 25},        {-999999, 99999999.5, 25},
+              {-4.5e7, 1e17, 50}, {-999999.5, 9.9e16, 25}, {1e15, 9e17, 50}};
+  for (const auto& row : rows) {
+    const Checked<Reached> fast = Spend(row.pure, row.experience, row.gain);
+    const Checked<Reached> loop = SpendStepByStep(row.pure, row.experience, row.gain, 200'000'000);
+    SCOPED_TRACE(testing::Message() << row.pure << ", " << row.experience << ", gain " << row.gain);
+    ASSERT_THAT(loop, HoldsValue(testing::_));
+    EXPECT_THAT(fast, HoldsValue(loop.value()));
+  }
 }
 
 TEST(Spend, LargeInputWithFewStepsStillGivesItsResult) {
