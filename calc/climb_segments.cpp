@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -431,7 +430,8 @@ __attribute__((noinline)) Spending SpendSteps(double& left, double& v, int gain,
     if (!std::isfinite(cost) || !std::isfinite(after)) return Spending::Overflow;
     if (after < 0) return Spending::Stopped;
     const double next = v + gain;
-    if (std::bit_cast<std::uint64_t>(after) == std::bit_cast<std::uint64_t>(left) && next == v) {
+    // The same double, a zero's sign too (both are finite here).
+    if (after == left && std::signbit(after) == std::signbit(left) && next == v) {
       return Spending::Endless;
     }
     left = after;
