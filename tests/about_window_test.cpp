@@ -164,17 +164,26 @@ class AboutWindowTest : public QObject {
   }
 
   void aNoticeIsModalToTheMainWindowOnly() {
-    // While a notice is open, the About window stays usable: its OK still closes it.
+    // While a notice is open, the main window takes no input (a key typed into its focused box
+    // through the window system does not arrive), and the About window stays usable: its OK
+    // still closes it.
     QPointer<QWidget> about = OpenAbout();
     QVERIFY(about);
+    auto* box = main_->findChild<QLineEdit*>("txt_체력");
+    box->setText("12");
+    box->setFocus();
     Qt::WindowModality modality = Qt::NonModal;
     QWidget* owner = nullptr;
     bool aboutClosed = false;
+    QString typed;
     NoticeWatcher watcher([&] {
-      QWidget* box = QApplication::activeModalWidget();
-      if (box == nullptr) return QString("no modal box");
-      modality = box->windowModality();
-      owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+      QWidget* notice = QApplication::activeModalWidget();
+      if (notice == nullptr) return QString("no modal box");
+      modality = notice->windowModality();
+      owner = notice->parentWidget() ? notice->parentWidget()->window() : nullptr;
+      QTest::keyClick(main_->windowHandle(), Qt::Key_3);
+      QCoreApplication::processEvents();
+      typed = box->text();
       QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
       aboutClosed = !about || !about->isVisible();
       return QString();
@@ -183,6 +192,7 @@ class AboutWindowTest : public QObject {
     QCOMPARE(watcher.seen.size(), std::size_t{1});
     QCOMPARE(watcher.seen.front().probe, QString());
     QCOMPARE(modality, Qt::WindowModal);
+    QCOMPARE(typed, QString("12"));
     QCOMPARE(owner, static_cast<QWidget*>(main_.get()));
     QVERIFY(aboutClosed);
   }
