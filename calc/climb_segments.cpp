@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/climb_segments.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -747,7 +745,6 @@ Spending Go(Climbing& climb) {
     }
     const std::optional<Reckoning> reckoning = Reckon(climb);
     const std::int64_t taken = reckoning ? StepsInNeedBinade(*reckoning) : 0;
-    if (getenv("CLIMB_DEBUG")) fprintf(stderr, "v=%.17g need=%.17g kind=%s len=%lld taken=%lld\n", climb.v, *climb.need, !reckoning ? "none" : reckoning->still ? "still" : reckoning->steady ? "steady" : "rounded", reckoning ? (long long)reckoning->length : -1LL, (long long)taken);
     // A short run is not worth its reckoning, unless need's binade cut it short: the next
     // binade's run is longer by as much as need has grown. The last steps of a climb always are.
     const bool cutByNeed = reckoning && taken < reckoning->length && taken >= kCutRun;
