@@ -39,8 +39,8 @@ void Press(benchmark::State& state, Button button, std::vector<std::string> text
 // Mode 1: the most steps plain decimals allow, in closed form.
 BENCHMARK_CAPTURE(Press, hp_worst_plain, Button::HpFromExp, {"-999999", "9999999999"});
 BENCHMARK_CAPTURE(Press, mp_worst_plain, Button::MpFromExp, {"-999999", "9999999999"});
-// A fraction runs the loop itself: 1,117 steps from -9999.5, a fraction of the most digits the
-// 7-character box takes.
+// A fraction leaves the closed form to the climb by runs: 1,117 steps from -9999.5, a fraction
+// of the most digits the 7-character box takes.
 BENCHMARK_CAPTURE(Press, hp_worst_fraction, Button::HpFromExp, {"-9999.5", "9999999999"});
 // An exponent beyond exact whole numbers, whose loop never ends: the value stops moving, and
 // its costs are too small to change what is left.

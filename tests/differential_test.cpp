@@ -226,20 +226,25 @@ TEST(Differential, RegressionStatPointsThatOverflowShowTheOverflow) {
   EXPECT_THAT(CalcPointExp(0, 3.5e302, 200, current, target), IsFault(Fault::Overflow));
 }
 
+// Mode 1 against its loop, HP and MP, bit for bit.
+void ExpectSpendingAsLoop(double pure, double experience) {
+  for (int gain : {50, 25}) {
+    SCOPED_TRACE(testing::Message() << pure << ", " << experience << ", gain " << gain);
+    const auto [value, left] = SpendLoop(pure, experience, gain);
+    const Checked<Reached> reached = Spend(pure, experience, gain);
+    ASSERT_THAT(reached, HoldsValue(testing::_));
+    EXPECT_EQ(Bits(reached.value().value), Bits(value));
+    EXPECT_EQ(Bits(reached.value().left), Bits(left));
+  }
+}
+
 TEST(Differential, SpendingExperience) {
   std::mt19937_64 random(kSeed);
   for (int i = 0; i < 3000; ++i) {
     const bool fraction = i % 3 == 0;
     const double pure = Read(PlainDecimal(random, 7, fraction));
     const double experience = Read(PlainDecimal(random, 10, fraction));
-    for (int gain : {50, 25}) {
-      SCOPED_TRACE(testing::Message() << pure << ", " << experience << ", gain " << gain);
-      const auto [value, left] = SpendLoop(pure, experience, gain);
-      const Checked<Reached> reached = Spend(pure, experience, gain);
-      ASSERT_THAT(reached, HoldsValue(testing::_));
-      EXPECT_EQ(Bits(reached.value().value), Bits(value));
-      EXPECT_EQ(Bits(reached.value().left), Bits(left));
-    }
+    ExpectSpendingAsLoop(pure, experience);
   }
 }
 
@@ -254,14 +259,7 @@ TEST(Differential, SpendingPastTheClosedForm) {
     double pure = static_cast<double>(random() % 2000001) - 1000000;
     if (i % 3 == 1) pure += 0.5;
     if (i % 3 == 2) pure = std::nearbyint(pure * 10) / 100;
-    for (int gain : {50, 25}) {
-      SCOPED_TRACE(testing::Message() << pure << ", " << experience << ", gain " << gain);
-      const auto [value, left] = SpendLoop(pure, experience, gain);
-      const Checked<Reached> reached = Spend(pure, experience, gain);
-      ASSERT_THAT(reached, HoldsValue(testing::_));
-      EXPECT_EQ(Bits(reached.value().value), Bits(value));
-      EXPECT_EQ(Bits(reached.value().left), Bits(left));
-    }
+    ExpectSpendingAsLoop(pure, experience);
   }
 }
 
