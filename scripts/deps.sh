@@ -31,13 +31,17 @@ install_missing() {
   rm -f "$log"
 }
 
-# What building and running the program needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-nanum qt6-translations-l10n
-                librsvg2-bin)
+# What building the program needs; packaging/make_deb.sh gives the .deb's build list from it.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev librsvg2-bin)
 
-# What the tests need besides: GoogleTest and Google Benchmark, clang's libFuzzer and
-# sanitizers, the package checks, and a real X11 display with a window manager to drive.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev dpkg-dev
+# What running it needs besides: Qt's platform plugins (only recommended by Qt's libraries), a
+# Hangul font and Qt's own Korean texts.
+RUN_PACKAGES=(qt6-qpa-plugins fonts-nanum qt6-translations-l10n)
+
+# What the tests need besides: GoogleTest, GoogleMock and Google Benchmark, clang's libFuzzer
+# and sanitizers, the package checks, a real X11 display with a window manager to drive, and the
+# web page's build and browser.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev dpkg-dev
                desktop-file-utils appstream xvfb x11-utils xdotool openbox wmctrl imagemagick
                lintian devscripts emscripten zip chromium chromium-driver python3-selenium)
 

@@ -56,12 +56,14 @@ cmp -s "$first" "$second" ||
 owners=$(dpkg-deb -c "$second" | awk '{ print $2 }' | LC_ALL=C sort -u)
 [ "$owners" = root/root ] || fail "the files of the .deb are owned by $owners, not root/root"
 stamp=$(TZ=UTC date -d "@$date" '+%Y-%m-%d %H:%M')
-times=$(TZ=UTC dpkg-deb -c "$second" | awk '{ print $4, $5 }' | LC_ALL=C sort -u)
+times=$(LC_ALL=C TZ=UTC dpkg-deb -c "$second" | awk '{ print $4, $5 }' | LC_ALL=C sort -u)
 [ "$times" = "$stamp" ] || fail "the files of the .deb carry the times $times, not the source's $stamp"
 members=$(ar tv "$second" | awk '{ print $2 }' | LC_ALL=C sort -u)
 [ "$members" = 0/0 ] || fail "the .deb's archive members are owned by $members, not 0/0"
-ar tv "$second" | grep -q -F "$(LC_ALL=C TZ=UTC date -d "@$date" '+%b %e %H:%M %Y')" ||
-  fail "the .deb's archive members are not dated $stamp: $(ar tv "$second")"
+# ar lists the members' times in local time, in the locale's words: read them in UTC and C.
+ar_list=$(LC_ALL=C TZ=UTC ar tv "$second")
+grep -q -F "$(LC_ALL=C TZ=UTC date -d "@$date" '+%b %e %H:%M %Y')" <<< "$ar_list" ||
+  fail "the .deb's archive members are not dated $stamp (UTC): $ar_list"
 mkdir "$scratch/root"
 dpkg-deb -x "$second" "$scratch/root"
 counted=$(cd "$scratch/root" && {
