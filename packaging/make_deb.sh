@@ -13,6 +13,9 @@ build=$(cd "$1" && pwd)
 mkdir -p "$2"
 out=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
+# What building the program needs, the .deb's build list.
+source "$here/../scripts/deps.sh"
+build_depends=$(printf '%s, ' "${BUILD_PACKAGES[@]}")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "make_deb.sh: no project version in $build" >&2; exit 1; }
 # dpkg-deb gives the archive members this time too.
@@ -75,7 +78,7 @@ Source: orvane
 Section: non-free/utils
 Priority: optional
 Maintainer: Orvane developers <dev@orvane.invalid>
-Build-Depends: cmake, ninja-build, g++, qt6-base-dev, libgl-dev, librsvg2-bin
+Build-Depends: ${build_depends%, }
 
 Package: orvane
 Architecture: any

@@ -18,6 +18,13 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in "fonts-nanum | fonts-noto-cjk" qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
+# The .buildinfo's packages hold the build list, which scripts/deps.sh gives.
+installed=$(sed -n '/^Installed-Build-Depends:/,/^[^ ]/p' "$scratch"/out/*.buildinfo)
+build_packages=$(source "$(dirname "$0")/../scripts/deps.sh" && echo "${BUILD_PACKAGES[@]}")
+for needed in $build_packages; do
+  grep -q -E "^ ${needed//+/\\+} \\(" <<< "$installed" ||
+    fail "the .buildinfo lacks $needed of scripts/deps.sh's build list"
+done
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "version $(dpkg-deb -f "$deb" Version)"
 [[ $(dpkg-deb -f "$deb" Section) == non-free/utils ]] ||
   fail "section $(dpkg-deb -f "$deb" Section): the licence forbids commercial use, so non-free"
