@@ -12,7 +12,7 @@ expect() {  # what, expected, got
 }
 top=$scratch/orvane
 mkdir -p "$top/scripts" "$top/packaging/debian"
-cp "$here/scripts/source_date" "$top/scripts/"
+cp "$here/scripts/source_date" "$here/scripts/help.sh" "$top/scripts/"
 cp "$here/packaging/debian/changelog" "$top/packaging/debian/"
 changelog=$(dpkg-parsechangelog -l "$here/packaging/debian/changelog" -STimestamp)
 
