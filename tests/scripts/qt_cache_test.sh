@@ -36,8 +36,10 @@ case " $* " in
     for word in "$@"; do
       case $word in *=*) name=${word%%=*}_${word#*=} ;; esac
     done
-    printf 'Format: 3.0 (quilt)\nFiles:\n 0 1 %s\n' "$name.orig.tar.xz" > "$name.dsc"
-    echo source > "$name.orig.tar.xz" ;;
+    echo source > "$name.orig.tar.xz"
+    printf 'Format: 3.0 (quilt)\nChecksums-Sha256:\n %s 7 %s\nFiles:\n 0 7 %s\n' \
+      "$(sha256sum < "$name.orig.tar.xz" | cut -c 1-64)" "$name.orig.tar.xz" "$name.orig.tar.xz" \
+      > "$name.dsc" ;;
 esac
 exit 0
 TOOL
@@ -54,13 +56,13 @@ cat > "$3/configure" << 'CONFIGURE'
 #!/usr/bin/env bash
 prefix=$2
 source=$(cd "$(dirname "$0")" && pwd)
-[ -z "${FAKE_DISK_FULL:-}" ] || { echo "ninja: error: mkdir(src): No space left on device"; exit 1; }
 [ -z "${FAKE_SILENT_FAILURE:-}" ] || exit 1
 mkdir -p "$source/fake"
 cat > "$source/fake/CMakeLists.txt" << LISTS
 cmake_minimum_required(VERSION 3.16)
 project(fakeqt NONE)
-add_custom_target(slow ALL COMMAND sleep \$ENV{FAKE_BUILD_SECONDS})
+add_custom_target(slow ALL COMMAND sleep \$ENV{FAKE_BUILD_SECONDS}
+                  COMMAND head -c \$ENV{FAKE_BUILD_BYTES} /dev/zero > objects.bin)
 foreach(file lib/cmake/Qt6/Qt6Config.cmake lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake
         lib/libQt6Widgets.a lib/libQt6Gui.a lib/libQt6Core.a)
   get_filename_component(dir \${file} DIRECTORY)
@@ -79,7 +81,7 @@ cat > "$fake/x86_64-w64-mingw32-g++-posix" << 'TOOL'
 echo "x86_64-w64-mingw32-g++-posix (fake) 12"
 TOOL
 chmod +x "$fake"/*
-export PATH=$fake:$PATH FAKE_BUILD_SECONDS=0
+export PATH=$fake:$PATH FAKE_BUILD_SECONDS=0 FAKE_BUILD_BYTES=0
 
 run() {  # case name, then environment assignments; runs qt_cache on the case's cache
   local name=$1
@@ -144,6 +146,18 @@ cp -a "$qt/share/orvane/qt-source" "$scratch/at-hand/packages"
 run at-hand FAKE_OFFLINE=1 || fail "at hand: the build failed offline: $(out at-hand)"
 grep -q 'apt-get .*source' "$scratch/at-hand/apt.log" 2> /dev/null &&
   fail "at hand: the source was downloaded again"
+# But only when every file its .dsc lists is there as listed: otherwise it is fetched.
+for how in missing changed; do
+  mkdir -p "$scratch/at-hand-$how"
+  cp -a "$qt/share/orvane/qt-source" "$scratch/at-hand-$how/packages"
+  case $how in
+    missing) rm "$scratch/at-hand-$how"/packages/*.orig.tar.xz ;;
+    changed) echo changed > "$(ls "$scratch/at-hand-$how"/packages/*.orig.tar.xz)" ;;
+  esac
+  run "at-hand-$how" || fail "at hand, a tarball $how: the build failed: $(out "at-hand-$how")"
+  grep -q 'apt-get .*source' "$scratch/at-hand-$how/apt.log" 2> /dev/null ||
+    fail "at hand, a tarball $how: the source was not fetched"
+done
 
 # A changed Qt source is keyed on its contents: changed twice in the same folder, each change
 # is what the next run links.
@@ -186,7 +200,6 @@ while IFS='|' read -r name setting words; do
   [ -f "$logfile" ] || fail "$name: the log '$logfile' the error names is not there"
 done << 'CASES'
 offline|FAKE_OFFLINE=1|no network: W: Failed to fetch
-disk-full|FAKE_DISK_FULL=1|the disk is full
 no-cause|FAKE_SILENT_FAILURE=1|configuring Qt failed (the log names no cause)
 CASES
 
@@ -209,6 +222,48 @@ line=$(error_line read-only)
 [[ $line == *"cannot write to the cache folder"* ]] ||
   fail "read-only: the error line does not give the cause: $(out read-only)"
 [ -f "$readonly_cache/lib/libQt6Widgets.a" ] || fail "read-only: the cache was changed"
+
+# A disk that fills during the build: the cache on a small tmpfs, the stand-in writing more than
+# it holds. The scratch folder goes, freeing the disk; the log stays where the line says.
+mkdir -p "$scratch/disk-full/cache"
+as_mounter() { if [ "$(id -u)" -eq 0 ]; then unshare -m "$@"; else unshare -r -m "$@"; fi; }
+export -f run
+export here scratch
+as_mounter bash -c 'mount -t tmpfs -o size=4m full "$scratch/disk-full/cache" &&
+                    FAKE_BUILD_BYTES=8000000 run disk-full; status=$?
+                    ls "$scratch/disk-full/cache/orvane" > "$scratch/disk-full/left"
+                    cp "$scratch/disk-full/cache/orvane/qt-build-failed.log" "$scratch/disk-full/" 2> /dev/null
+                    exit $status' && fail "disk full: the run succeeded"
+line=$(error_line disk-full)
+[[ $line == *"the disk is full"* ]] || fail "disk full: the error line does not give the cause: $(out disk-full)"
+[[ $line == *"see $scratch/disk-full/cache/orvane/qt-build-failed.log" ]] ||
+  fail "disk full: the error line names another log: $line"
+grep -q 'No space left' "$scratch/disk-full/qt-build-failed.log" 2> /dev/null ||
+  fail "disk full: the log is not kept where the line says"
+grep -q '^qt-build\.' "$scratch/disk-full/left" && fail "disk full: the scratch folder is left"
+
+# A build stopped by a signal stops at once, leaves no scratch folder and no process, and says
+# where its log is kept. Started with the signals' default actions, as from a terminal.
+for signal in INT TERM HUP; do
+  name=signal-$signal
+  mkdir -p "$scratch/$name/packages"
+  XDG_CACHE_HOME="$scratch/$name/cache" FAKE_LOG="$scratch/$name/apt.log" FAKE_BUILD_SECONDS=60 \
+    ORVANE_QT_PACKAGES="$scratch/$name/packages" python3 -c '
+import os, signal, sys
+for s in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP): signal.signal(s, signal.SIG_DFL)
+os.execv(sys.argv[1], sys.argv[1:])' "$here/scripts/qt_cache" > "$scratch/$name/out" 2> "$scratch/$name/err" &
+  pid=$!
+  until_building=100
+  until pgrep -f "sleep 60" > /dev/null || ((--until_building == 0)); do sleep 0.1; done
+  kill -"$signal" "$pid"
+  timeout 20 tail --pid="$pid" -f /dev/null || fail "$name: still running 20 s after the signal"
+  wait "$pid" && fail "$name: the stopped run succeeded"
+  pgrep -f "sleep 60" > /dev/null && { fail "$name: the build goes on"; pkill -f "sleep 60"; }
+  ls "$scratch/$name/cache/orvane"/qt-build.* > /dev/null 2>&1 && fail "$name: a scratch folder is left"
+  line=$(grep 'scripts/qt_cache:' "$scratch/$name/err")
+  [[ $line == *"stopped by SIG$signal"* ]] || fail "$name: nothing says the build was stopped: $(out "$name")"
+  [ -f "$scratch/$name/cache/orvane/qt-build-failed.log" ] || fail "$name: no log kept"
+done
 
 # A failure inside the build ends the run cleanly: its scratch folder is gone, its log kept.
 run broken FAKE_CONFIGURE_FAILS=1 && fail "broken: the run succeeded"

@@ -25,16 +25,32 @@ fi
 mkdir -p "$scratch/disk" "$shm/tmp" "$shm/out"
 chown "$other" "$shm/tmp" "$shm/out"
 # As the other user, over this build tree: cmake --install writes its manifest into the tree,
-# which the other user may not write, so the tree is seen through an overlay of its own.
+# which the other user may not write, so the tree is seen through an overlay of its own. Where
+# the checkout lies behind a folder the other user may not enter (root's home), that folder is
+# covered, in the namespace alone, by one it may enter, with the checkout bound back in place.
 as_other() {
   if [ "$other" = "$(id -un)" ]; then
     "$@"
   else
-    mkdir -p "$scratch/overlay/upper" "$scratch/overlay/work"
+    local blocked= dir=$here
+    while [ "$dir" != / ]; do
+      dir=$(dirname "$dir")
+      runuser -u "$other" -- test -x "$dir" || blocked=$dir
+    done
+    mkdir -p "$scratch/overlay/upper" "$scratch/overlay/work" "$scratch/checkout"
     chmod 0777 "$scratch/overlay/upper"
-    unshare -m bash -c 'mount -t overlay overlay -o "lowerdir=$1,upperdir=$2/upper,workdir=$2/work" "$1" &&
-                        rm -f "$1"/install_manifest*.txt && shift 2 && exec "$@"' \
-      - "$build" "$scratch/overlay" runuser -u "$other" -- "$@"
+    unshare -m bash -c 'set -e
+                        if [ -n "$4" ]; then
+                          mount --bind "$3" "$5/checkout"
+                          mount -t tmpfs -o mode=0755 view "$4"
+                          mkdir -p "$3"
+                          mount --bind "$5/checkout" "$3"
+                        fi
+                        mount -t overlay overlay -o "lowerdir=$1,upperdir=$2/upper,workdir=$2/work" "$1"
+                        rm -f "$1"/install_manifest*.txt
+                        shift 5
+                        exec "$@"' \
+      - "$build" "$scratch/overlay" "$here" "$blocked" "$scratch" runuser -u "$other" -- "$@"
   fi
 }
 
