@@ -109,7 +109,11 @@ def build_inputs(source, build):
                           capture_output=True, text=True).stdout
     for line in deps.splitlines():
         if line and not line[0].isspace():
-            current = objects.setdefault(pathlib.Path(line.split(":")[0]).name, set())
+            # Objects only: the steps that generate files (moc's, the CMake rerun) list CMake's
+            # files too, and only where the build happened to run them.
+            output = pathlib.Path(line.split(":")[0]).name
+            current = (objects.setdefault(output, set()) if output.endswith((".obj", ".o"))
+                       else None)
         elif line.strip() and current is not None:
             file = relative(line.strip())
             if file:

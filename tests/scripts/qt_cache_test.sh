@@ -52,26 +52,38 @@ echo "GPL" > "$3/LICENSES/GPL-3.0-only.txt"
 echo "first" > "$3/MARK"
 echo '{"Id": "zlib", "Name": "zlib", "LicenseFile": "LICENSE"}' > "$3/src/3rdparty/zlib/qt_attribution.json"
 echo "zlib licence" > "$3/src/3rdparty/zlib/LICENSE"
+# One library is compiled for real, from a file that names itself, with the C flags the cache
+# passes Qt: a build whose folders leave a trace in it gives other bytes.
+echo 'const char *qt_core_source = __FILE__;' > "$3/src/core.c"
 cat > "$3/configure" << 'CONFIGURE'
 #!/usr/bin/env bash
 prefix=$2
 source=$(cd "$(dirname "$0")" && pwd)
 [ -z "${FAKE_SILENT_FAILURE:-}" ] || exit 1
+flags=()
+for word in "$@"; do
+  case $word in -DCMAKE_C_FLAGS=*) flags+=("$word") ;; esac
+done
 mkdir -p "$source/fake"
 cat > "$source/fake/CMakeLists.txt" << LISTS
 cmake_minimum_required(VERSION 3.16)
-project(fakeqt NONE)
+project(fakeqt C)
+add_library(Qt6Core STATIC $source/src/core.c)
+install(TARGETS Qt6Core DESTINATION $prefix/lib)
+# As Qt's own, qmake's description of the library records the build's folder.
+file(WRITE \${CMAKE_BINARY_DIR}/Qt6Core.prl "QMAKE_PRL_BUILD_DIR = \${CMAKE_BINARY_DIR}/src/corelib")
+install(FILES \${CMAKE_BINARY_DIR}/Qt6Core.prl DESTINATION $prefix/lib)
 add_custom_target(slow ALL COMMAND sleep \$ENV{FAKE_BUILD_SECONDS}
                   COMMAND head -c \$ENV{FAKE_BUILD_BYTES} /dev/zero > objects.bin)
 foreach(file lib/cmake/Qt6/Qt6Config.cmake lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake
-        lib/libQt6Widgets.a lib/libQt6Gui.a lib/libQt6Core.a)
+        lib/libQt6Widgets.a lib/libQt6Gui.a)
   get_filename_component(dir \${file} DIRECTORY)
-  file(WRITE \${CMAKE_BINARY_DIR}/\${file} "fake \${file} $(cat "$source/MARK")")
+  file(WRITE \${CMAKE_BINARY_DIR}/\${file} "fake \${file} $(cat "$source/MARK")${FAKE_DRIFT:-}")
   install(FILES \${CMAKE_BINARY_DIR}/\${file} DESTINATION $prefix/\${dir})
 endforeach()
 LISTS
 [ -z "${FAKE_CONFIGURE_FAILS:-}" ] || { echo "CMake Error: the fake configure fails"; exit 1; }
-cmake -S "$source/fake" -B . -G Ninja > /dev/null
+cmake -S "$source/fake" -B . -G Ninja "${flags[@]}" > /dev/null
 echo "  Using system zlib ...................... no" > config.summary
 CONFIGURE
 chmod +x "$3/configure"
@@ -83,26 +95,33 @@ TOOL
 chmod +x "$fake"/*
 export PATH=$fake:$PATH FAKE_BUILD_SECONDS=0 FAKE_BUILD_BYTES=0
 
-run() {  # case name, then environment assignments; runs qt_cache on the case's cache
-  local name=$1
+# Every case is checked against the record that the first one makes of the stand-in's Qt.
+export ORVANE_QT_RECORD=$scratch/record
+run() {  # case name, then environment assignments, then qt_cache's arguments; on the case's cache
+  local name=$1 settings=()
   shift
+  while [[ ${1:-} == *=* ]]; do settings+=("$1"); shift; done
   mkdir -p "$scratch/$name/packages"
   env XDG_CACHE_HOME="$scratch/$name/cache" FAKE_LOG="$scratch/$name/apt.log" \
-    ORVANE_QT_PACKAGES="$scratch/$name/packages" "$@" \
-    "$here/scripts/qt_cache" > "$scratch/$name/out" 2> "$scratch/$name/err"
+    ORVANE_QT_PACKAGES="$scratch/$name/packages" "${settings[@]}" \
+    "$here/scripts/qt_cache" "$@" > "$scratch/$name/out" 2> "$scratch/$name/err"
 }
 error_line() { grep 'scripts/qt_cache:' "$scratch/$1/err"; }
 out() { cat "$scratch/$1/out" "$scratch/$1/err"; }
 cache_of() { tail -n 1 "$scratch/$1/out"; }
 
-# A first run builds, stamps and prints the cache.
-run fresh || fail "fresh: the build failed: $(out fresh)"
+# A first run builds, stamps and prints the cache, and records it.
+run fresh --record || fail "fresh: the build failed: $(out fresh)"
+grep -q "^key " "$ORVANE_QT_RECORD" || fail "fresh: no record made"
 qt=$(cache_of fresh)
 [ -f "$qt/share/orvane/complete" ] || fail "fresh: no stamp in $qt"
 [ -f "$qt/lib/libQt6Widgets.a" ] || fail "fresh: no library in $qt"
 grep -q 'Qt build' <(out fresh) || fail "fresh: no progress shown"
 ls "$scratch/fresh/cache/orvane"/qt-build.* > /dev/null 2>&1 && fail "fresh: a scratch folder is left"
 
+grep -q -a '/qt-build/src/qtbase/src/core.c' "$qt/lib/libQt6Core.a" ||
+  fail "fresh: the compiled library names its source by the build's folder: $(strings "$qt/lib/libQt6Core.a" | grep core.c)"
+grep -r -l -F "$scratch" "$qt" && fail "fresh: these files of the cache name the folders it was built in"
 grep -q 'fake lib/libQt6Widgets.a first' "$qt/lib/libQt6Widgets.a" ||
   fail "fresh: the library is not the one built"
 [ -f "$qt/share/orvane/qt-source/qt6-base_$(dpkg-query -W -f='${source:Version}' qt6-base-dev).dsc" ] ||
@@ -111,6 +130,28 @@ mkdir -p "$scratch/again"
 cp -a "$scratch/fresh/cache" "$scratch/again/"
 run again || fail "again: the second run failed: $(out again)"
 grep -q 'Static Qt' <(out again) && fail "again: a whole cache was built again"
+
+# The record pins the build: Qt built from nothing in another folder gives the recorded files. A
+# cached file changed in place, or a record of another recipe, fails in one line that names it,
+# and leaves the cache as it was.
+run elsewhere || fail "elsewhere: a build in another folder is not the recorded one: $(out elsewhere)"
+run drift FAKE_DRIFT=' drifted' && fail "drift: a build unlike the record succeeded"
+[[ $(error_line drift) == *"./lib/cmake/Qt6/Qt6Config.cmake of the static Qt in "*"differs from the record"* ]] ||
+  fail "drift: the error line does not name the first file that differs: $(out drift)"
+ls -d "$scratch/drift/cache/orvane"/qt-[0-9]* > /dev/null 2>&1 && fail "drift: the build went into the cache"
+mkdir -p "$scratch/changed-byte"
+cp -a "$scratch/fresh/cache" "$scratch/changed-byte/"
+changed_library=${qt/\/fresh\//\/changed-byte\/}/lib/libQt6Gui.a
+sed -i 's/fake/FAKE/' "$changed_library"
+run changed-byte && fail "changed byte: the run succeeded"
+[[ $(error_line changed-byte) == *"./lib/libQt6Gui.a of the static Qt in "*"differs from the record"* ]] ||
+  fail "changed byte: the error line does not name the file: $(out changed-byte)"
+grep -q FAKE "$changed_library" || fail "changed byte: the cache was changed"
+sed 's/^key .*/key 0123456789abcdef/' "$ORVANE_QT_RECORD" > "$scratch/other-record"
+run other-recipe ORVANE_QT_RECORD="$scratch/other-record" && fail "another recipe: the run succeeded"
+[[ $(error_line other-recipe) == *"is of another Qt, recipe or compiler"* ]] ||
+  fail "another recipe: the error line does not say so: $(out other-recipe)"
+grep -q 'Static Qt' <(out other-recipe) && fail "another recipe: Qt was built before the check"
 
 # A damaged or incomplete cache is said to be so, rebuilt beside it and put in its place, not
 # inside it. Each case damages one file of a copy of the fresh cache.
@@ -125,7 +166,6 @@ damage() {  # case name, file in the cache, what to do to it
     unlisted) rm -rf "${cached:?}/$file"
               grep -v -F "  ./$file" "$cached/share/orvane/complete" > "$scratch/$name/stamp"
               cp "$scratch/$name/stamp" "$cached/share/orvane/complete" ;;
-    same-size) sed -i 's/fake/FAKE/' "$cached/$file" ;;
   esac
   run "$name" || fail "$name: the rebuild failed: $(out "$name")"
   grep -q 'damaged' <(out "$name") || fail "$name: nothing says the cache was damaged"
@@ -134,7 +174,6 @@ damage() {  # case name, file in the cache, what to do to it
   [ -e "$cached/$(basename "$cached")" ] && fail "$name: the new Qt went inside the old one"
 }
 damage library lib/libQt6Widgets.a remove
-damage header-same-size lib/cmake/Qt6/Qt6Config.cmake same-size
 damage source-package share/orvane/qt-source unlisted
 damage notices share/orvane/qt-notices/used-files.txt unlisted
 damage licence-file share/orvane/qt-notices/src/3rdparty/zlib/LICENSE unlisted
