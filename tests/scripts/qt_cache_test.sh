@@ -92,6 +92,11 @@ cat > "$fake/x86_64-w64-mingw32-g++-posix" << 'TOOL'
 #!/usr/bin/env bash
 echo "x86_64-w64-mingw32-g++-posix (fake) 12"
 TOOL
+# What the Windows command installs, it installs through the stand-in apt-get.
+cat > "$fake/sudo" << 'TOOL'
+#!/usr/bin/env bash
+exec "$@"
+TOOL
 chmod +x "$fake"/*
 export PATH=$fake:$PATH FAKE_BUILD_SECONDS=0 FAKE_BUILD_BYTES=0
 
@@ -310,6 +315,38 @@ grep -q 'unbound variable\|cannot stat' "$scratch/broken/err" && fail "broken: t
 ls "$scratch/broken/cache/orvane"/qt-build.* > /dev/null 2>&1 && fail "broken: a scratch folder is left"
 grep -q 'the fake configure fails' "$scratch/broken/cache/orvane/qt-build-failed.log" 2> /dev/null ||
   fail "broken: the log does not hold the failure"
+
+# The Windows read-me's recipes, run as written in a release folder, with the stand-in Qt: each
+# builds Qt from the source it names (linking the exe against the stand-in then fails).
+release=$scratch/release
+version=$(sed -n 's/^project(orvane VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
+mkdir -p "$release/orvane-$version-source"
+cp -a "$qt/share/orvane/qt-source/." "$release/"
+cp -a "$here/CMakeLists.txt" "$here/scripts" "$here/cmake" "$here/packaging" "$release/orvane-$version-source/"
+# A recipe's commands: from the paragraph that starts with $1, the indented lines that follow a
+# line ending in a colon. Unpacking the source archive is done above.
+recipe() {
+  awk -v start="$1" 'index($0, start) == 1 { on = 1 }
+    on && /^$/ { exit }
+    on { if (/^   / && colon) { sub(/^   /, ""); print; next } colon = /:$/ }' \
+    "$here/packaging/windows/README.txt" | grep -v '^tar ' | sed "s/@PROJECT_VERSION@/$version/g"
+}
+while IFS='|' read -r name start words; do
+  commands=$(recipe "$start")
+  [ -n "$commands" ] || { fail "recipe $name: the read-me has no commands after '$start'"; continue; }
+  (cd "$release" && env XDG_CACHE_HOME="$scratch/recipe-$name" FAKE_LOG="$scratch/recipe-$name.log" \
+     bash -e -c "$commands") > "$scratch/recipe-$name.out" 2>&1
+  grep -q -F "$words" "$scratch/recipe-$name.out" && grep -q '^== Qt: ' "$scratch/recipe-$name.out" ||
+    fail "recipe $name: the Windows command did not build Qt from $words: $(cat "$scratch/recipe-$name.out")"
+done << 'CASES'
+rebuild|To rebuild without the network|The source of qt6-base
+relink|To relink with a changed Qt|Reading the Qt source in
+CASES
+# The folder a variable names is where the caller stands, not where the script goes.
+(cd "$release" && env XDG_CACHE_HOME="$scratch/recipe-elsewhere" FAKE_LOG="$scratch/recipe-elsewhere.log" \
+   ORVANE_QT_SOURCE=qtbase "orvane-$version-source/scripts/windows") > "$scratch/recipe-elsewhere.out" 2>&1
+grep -q "Reading the Qt source in $release/qtbase" "$scratch/recipe-elsewhere.out" ||
+  fail "ORVANE_QT_SOURCE=qtbase from the release folder: not read from there: $(cat "$scratch/recipe-elsewhere.out")"
 
 ((failures == 0)) || { echo "qt_cache: $failures failed"; exit 1; }
 echo "qt_cache: every case passed"
