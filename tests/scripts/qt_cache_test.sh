@@ -287,22 +287,25 @@ grep -q 'No space left' "$scratch/disk-full/qt-build-failed.log" 2> /dev/null ||
 grep -q '^qt-build\.' "$scratch/disk-full/left" && fail "disk full: the scratch folder is left"
 
 # A build stopped by a signal stops at once, leaves no scratch folder and no process, and says
-# where its log is kept. Started with the signals' default actions, as from a terminal.
+# where its log is kept. Started with the signals' default actions, as from a terminal. The
+# stand-in build's sleep is this test's own, by its length.
+build_seconds=59.$$
 for signal in INT TERM HUP; do
   name=signal-$signal
   mkdir -p "$scratch/$name/packages"
-  XDG_CACHE_HOME="$scratch/$name/cache" FAKE_LOG="$scratch/$name/apt.log" FAKE_BUILD_SECONDS=60 \
+  XDG_CACHE_HOME="$scratch/$name/cache" FAKE_LOG="$scratch/$name/apt.log" FAKE_BUILD_SECONDS=$build_seconds \
     ORVANE_QT_PACKAGES="$scratch/$name/packages" python3 -c '
 import os, signal, sys
 for s in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP): signal.signal(s, signal.SIG_DFL)
 os.execv(sys.argv[1], sys.argv[1:])' "$here/scripts/qt_cache" > "$scratch/$name/out" 2> "$scratch/$name/err" &
   pid=$!
   until_building=100
-  until pgrep -f "sleep 60" > /dev/null || ((--until_building == 0)); do sleep 0.1; done
+  until pgrep -f "sleep $build_seconds" > /dev/null || ((--until_building == 0)); do sleep 0.1; done
   kill -"$signal" "$pid"
   timeout 20 tail --pid="$pid" -f /dev/null || fail "$name: still running 20 s after the signal"
   wait "$pid" && fail "$name: the stopped run succeeded"
-  pgrep -f "sleep 60" > /dev/null && { fail "$name: the build goes on"; pkill -f "sleep 60"; }
+  pgrep -f "sleep $build_seconds" > /dev/null &&
+    { fail "$name: the build goes on"; pkill -f "sleep $build_seconds"; }
   ls "$scratch/$name/cache/orvane"/qt-build.* > /dev/null 2>&1 && fail "$name: a scratch folder is left"
   line=$(grep 'scripts/qt_cache:' "$scratch/$name/err")
   [[ $line == *"stopped by SIG$signal"* ]] || fail "$name: nothing says the build was stopped: $(out "$name")"
