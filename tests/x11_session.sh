@@ -143,7 +143,8 @@ start_display() {
   openbox --sm-disable > /dev/null 2>&1 &
   pids+=($!)
   display_pids+=($!)
-  until_true 10 wmctrl -m || { echo "FAIL: the window manager did not start"; exit 1; }
+  # A loaded machine (two cores, Chromium beside) may take a while to start it.
+  until_true 30 wmctrl -m || { echo "FAIL: the window manager did not start"; exit 1; }
 }
 stop_display() {
   local pid
