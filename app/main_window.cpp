@@ -47,6 +47,9 @@ MainWindow::MainWindow() {
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(false);
   scroll->viewport()->setAutoFillBackground(false);
+  // It takes no focus of its own: Tab runs through the panel's controls alone, and the scroll
+  // area still brings the focused one into view.
+  scroll->setFocusPolicy(Qt::NoFocus);
   auto* client = new QWidget;
   client->setObjectName("client");
   client->setFixedSize(ToPixels(kMainClientArea, this).size());

@@ -194,8 +194,9 @@ class MainWindowTest : public QObject {
   void qtsOwnTextsAreKorean() {
     // The context menu that Qt itself gives a text box, opened as a right click opens it and
     // read as a screen reader reads it, from the accessibility tree: Qt's Korean translation.
-    const QStringList expected{"실행 취소(U)\tCtrl+Z", "다시 실행(R)\tCtrl+Y", "잘라내기(T)\tCtrl+X",
-                               "복사(C)\tCtrl+C",      "붙여넣기(P)\tCtrl+V",  "삭제",
+    const QStringList expected{"실행 취소(U)\tCtrl+Z", "다시 실행(R)\tCtrl+Y",
+                               "잘라내기(T)\tCtrl+X",  "복사(C)\tCtrl+C",
+                               "붙여넣기(P)\tCtrl+V",  "삭제",
                                "모두 선택\tCtrl+A"};
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -300,12 +301,37 @@ class MainWindowTest : public QObject {
          "txt_AEXP_현재어빌", "txt_AEXP_목표어빌", "txt_AEXP_AEXP", "cmd_AEXP_계산",
          "txt_AEXP_목표어빌경험치"},
     };
-    for (const auto& order : orders) {
-      for (std::size_t i = 1; i < order.size(); ++i) {
+    // The focus chain runs through the shown panel's controls in order and wraps to the first:
+    // nothing in between takes focus, not even the scroll area, whose focus nothing would show.
+    for (std::size_t mode = 0; mode < orders.size(); ++mode) {
+      const auto& order = orders[mode];
+      const std::size_t n = order.size();
+      ChooseMode(static_cast<int>(mode) + 1);
+      for (std::size_t i = 1; i <= n; ++i) {
         QWidget* next = Find(order[i - 1])->nextInFocusChain();
-        // Labels and frames in between take no focus.
-        while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
-        QCOMPARE(next->objectName(), QString::fromUtf8(order[i]));
+        while (next->focusPolicy() == Qt::NoFocus || !next->isVisible())
+          next = next->nextInFocusChain();
+        QCOMPARE(next->objectName(), QString::fromUtf8(order[i % n]));
+      }
+    }
+    // Pressed for real where no option group is in the way (Tab enters a group once): Tab and
+    // Shift+Tab go round each of the first two panels and back to where they began.
+    for (std::size_t mode = 0; mode < 2; ++mode) {
+      const auto& order = orders[mode];
+      const std::size_t n = order.size();
+      ChooseMode(static_cast<int>(mode) + 1);
+      for (const bool back : {false, true}) {
+        Find(order[0])->setFocus(Qt::TabFocusReason);
+        QStringList seen;
+        QStringList expected;
+        for (std::size_t i = 0; i < n; ++i) {
+          QTest::keyClick(window_->focusWidget(), Qt::Key_Tab,
+                          back ? Qt::ShiftModifier : Qt::NoModifier);
+          QWidget* focused = window_->focusWidget();
+          seen << (focused ? focused->objectName() : QString("(none)"));
+          expected << QString::fromUtf8(order[back ? n - 1 - i : (i + 1) % n]);
+        }
+        QCOMPARE(seen, expected);
       }
     }
     for (QLabel* label : window_->findChildren<QLabel*>())
