@@ -46,7 +46,8 @@ struct ControlRow {
   std::optional<calc::Caption> captionOf = std::nullopt;
   std::optional<calc::Button> button = std::nullopt;
   std::optional<calc::OptionGroup> optionGroup = std::nullopt;
-  int optionId = 0;  // the class index the option chooses in its group
+  int optionId = 0;           // the class index the option chooses in its group
+  bool namesOptions = false;  // a label that names its panel's option buttons as one group
 };
 
 // The main window: its caption, its client area, the label that names the current mode (its

@@ -11,7 +11,7 @@ using namespace rows;
 
 // clang-format off
 constexpr ControlRow kControls[] = {
-    {.kind = Label, .name = "Label25", .caption = "당신의 2차직업을 선택하세요", .place = {360, 600, 2715, 240}, .autoSize = true},
+    {.kind = Label, .name = "Label25", .caption = "당신의 2차직업을 선택하세요", .place = {360, 600, 2715, 240}, .autoSize = true, .namesOptions = true},
     {.kind = OptionButton, .name = "opt_ability_gradiator", .caption = "검투사", .place = {360, 1080, 1095, 255}, .optionGroup = OptionGroup::AbilitySecondClass, .optionId = 1},
     {.kind = OptionButton, .name = "opt_ability_archer", .caption = "궁사", .place = {1560, 1080, 975, 255}, .optionGroup = OptionGroup::AbilitySecondClass, .optionId = 2},
     {.kind = OptionButton, .name = "opt_ability_summoner", .caption = "소환사", .place = {2520, 1080, 1095, 255}, .optionGroup = OptionGroup::AbilitySecondClass, .optionId = 3},

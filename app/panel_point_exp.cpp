@@ -13,7 +13,7 @@ constexpr const char* kTarget = "Frame_point_object";
 
 // clang-format off
 constexpr ControlRow kControls[] = {
-    {.kind = Label, .name = "Label12", .caption = "당신의 직업을 선택하세요", .place = {360, 480, 2400, 240}, .autoSize = true},
+    {.kind = Label, .name = "Label12", .caption = "당신의 직업을 선택하세요", .place = {360, 480, 2400, 240}, .autoSize = true, .namesOptions = true},
     {.kind = OptionButton, .name = "opt_point_warrior", .caption = "전사", .place = {360, 960, 735, 255}, .optionGroup = OptionGroup::Class, .optionId = 0},
     {.kind = OptionButton, .name = "opt_point_rogue", .caption = "도적", .place = {1320, 960, 735, 255}, .optionGroup = OptionGroup::Class, .optionId = 1},
     {.kind = OptionButton, .name = "opt_point_wizard", .caption = "마법사", .place = {2280, 960, 975, 255}, .optionGroup = OptionGroup::Class, .optionId = 2},

@@ -3,12 +3,18 @@
 # Sourced by the scripts that build (run, test, windows, web and reproduce); quick when
 # everything is there.
 
+# Whether an installed package provides this one (a Node.js from elsewhere provides npm).
+provided() {
+  dpkg-query -W -f='${db:Status-Abbrev} ${Provides}\n' 2>/dev/null |
+    grep '^ii' | grep -Eq "[ ,]$1( |,|\$)"
+}
+
 install_missing() {
   local missing=()
   local package
   for package in "$@"; do
     dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null | grep -q '^ii' ||
-      missing+=("$package")
+      provided "$package" || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
 
@@ -40,13 +46,14 @@ RUN_PACKAGES=(qt6-qpa-plugins fonts-nanum qt6-translations-l10n)
 
 # What the tests need besides: GoogleTest, GoogleMock and Google Benchmark, clang's libFuzzer
 # and sanitizers, the package checks, a real X11 display with a window manager to drive, and the
-# web page's build and browser.
+# web page's build, browser and the npm that installs its judges (scripts/judges.sh).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev dpkg-dev
                desktop-file-utils appstream xvfb x11-utils xdotool openbox wmctrl imagemagick
-               lintian devscripts emscripten zip chromium chromium-driver python3-selenium)
+               lintian devscripts emscripten zip chromium chromium-driver python3-selenium npm)
 
-# What the web page needs: Debian's Emscripten, and zip for its release archive.
-WEB_PACKAGES=(cmake ninja-build emscripten zip python3)
+# What the web page needs: Debian's Emscripten, the SVG renderer that draws its icons, and zip
+# for its release archive.
+WEB_PACKAGES=(cmake ninja-build emscripten librsvg2-bin zip python3)
 
 # What the Windows build needs: Debian's Qt for its host tools and its source, mingw-w64 with
 # posix threads, the icon tools, and wine with a display and window manager for the check.

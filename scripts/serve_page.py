@@ -4,19 +4,59 @@
 
     serve_page.py FOLDER [PORT]
 
-Every file is served as it is, with its proper type and no caching beyond revalidation, so a
-new build is seen at the next reload. It stops on SIGTERM or Ctrl+C.
+Every file is served with its proper type and no caching beyond revalidation, so a new build
+is seen at the next reload; text, the scripts among it, goes gzipped to a browser that takes it,
+as any static host sends it. It stops on SIGTERM or Ctrl+C.
 """
 import functools
+import gzip
 import http.server
+import os
 import signal
 import sys
+
+
+class _Body:
+    """A compressed body, read once by the handler's copy to the socket."""
+
+    def __init__(self, data):
+        self.data = data
+
+    def read(self, *_):
+        data, self.data = self.data, b""
+        return data
+
+    def close(self):
+        pass
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".js": "text/javascript", ".webmanifest": "application/manifest+json",
                       ".wasm": "application/wasm", ".svg": "image/svg+xml"}
+
+    compressed_types = ("text/", "application/manifest+json", "image/svg+xml")
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        kind = self.guess_type(path)
+        wants = "gzip" in self.headers.get("Accept-Encoding", "")
+        if not wants or not kind.startswith(self.compressed_types) or not os.path.isfile(path):
+            return super().send_head()
+        if not self.path.split("?", 1)[0].endswith("/") and os.path.isdir(self.translate_path(self.path)):
+            return super().send_head()  # the redirect to the folder's address
+        with open(path, "rb") as file:
+            body = gzip.compress(file.read(), 6, mtime=0)
+        self.send_response(200)
+        self.send_header("Content-Type", kind)
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Last-Modified", self.date_time_string(int(os.path.getmtime(path))))
+        self.end_headers()
+        return _Body(body)
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")

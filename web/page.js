@@ -6,6 +6,8 @@
 (() => {
   let program;  // the compiled program
   let page;     // the windows, as the program describes them
+  let pictureName = '';             // what a screen reader calls a window's picture
+  const spokenNames = new Map();    // each box's name for a screen reader, by its control
   const byId = (id) => document.getElementById(id);
   const make = (tag, className) => {
     const node = document.createElement(tag);
@@ -51,8 +53,15 @@
       case 'TextBox':
         node = make('input', 'box');
         node.type = 'text';
+        // The boxes read signs, points, exponents, &H and &O, and Korean too: the full keyboard,
+        // typed as it is, with nothing a phone would add or change.
+        node.inputMode = 'text';
         node.autocomplete = 'off';
+        node.setAttribute('autocapitalize', 'off');
+        node.setAttribute('autocorrect', 'off');
         node.spellcheck = false;
+        node.setAttribute('aria-label', row.spokenName);
+        spokenNames.set(row.name, row.spokenName);
         if (row.locked) node.readOnly = true;
         if (row.maxLength > 0) node.maxLength = row.maxLength;
         break;
@@ -77,14 +86,18 @@
       case 'Frame': {
         node = make('div', 'frame');
         const caption = make('span', 'frame-caption');
+        caption.id = `${id}-caption`;
         caption.textContent = row.caption;
+        node.setAttribute('role', 'group');
+        node.setAttribute('aria-labelledby', caption.id);
         node.append(make('div', 'frame-border'), caption);
         break;
       }
       case 'PictureBox':
+        // A stop of the window's focus order, so named by the window's caption.
         node = make('img', 'picture');
         node.src = 'orvane.png';
-        node.alt = '';
+        node.alt = pictureName;
         node.tabIndex = 0;
         break;
       default:
@@ -116,6 +129,48 @@
     }
   };
 
+  // A panel's rows in the program's column: each box with its label, the option buttons in one
+  // named group, a frame's boxes in the frame. At the window's width each control still stands
+  // at its own place: a cell sits at its container's corner and takes no room. On a narrow
+  // screen the cells flow down in this order.
+  const drawColumn = (panel, parent) => {
+    const rowOf = new Map(panel.controls.map((row) => [row.name, row]));
+    const drawn = new Set();
+    const draw = (name, container) => {
+      if (!name || drawn.has(name)) return null;
+      drawn.add(name);
+      return drawControl(rowOf.get(name), container);
+    };
+    const cell = (container, className) => {
+      const node = make('div', `cell ${className}`);
+      container.append(node);
+      return node;
+    };
+    const field = (entry, container) => {
+      const holder = cell(container, 'field');
+      draw(entry.label, holder);
+      draw(entry.control, holder);
+    };
+    for (const entry of panel.column) {
+      if (entry.kind === 'field') {
+        field(entry, parent);
+      } else if (entry.kind === 'options') {
+        const group = cell(parent, 'options');
+        group.setAttribute('role', 'radiogroup');
+        if (entry.label) group.setAttribute('aria-labelledby', entry.label);
+        draw(entry.label, group);
+        for (const name of entry.members) draw(name, group);
+      } else {
+        const frame = draw(entry.frame, cell(parent, 'framed'));
+        for (const member of entry.members) field(member, frame);
+      }
+    }
+    // Whatever the column leaves out stays at its place in the panel.
+    for (const row of panel.controls) {
+      if (!drawn.has(row.name)) draw(row.name, row.container ? byId(row.container) : parent);
+    }
+  };
+
   // Tab and Shift+Tab run through a focus order and wrap around within it.
   const focusCycle = (event, order) => {
     if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
@@ -128,12 +183,12 @@
   };
 
   // A window's title bar: the icon and the caption, which also names the window.
-  const titleBar = (windowName, caption) => {
+  const titleBar = (windowName, caption, heading) => {
     const bar = make('div', 'titlebar');
     const icon = make('img', 'titlebar-icon');
     icon.src = 'orvane.png';
     icon.alt = '';
-    const text = make('span', 'caption');
+    const text = make(heading, 'caption');
     text.id = `${windowName}-caption`;
     text.textContent = caption;
     bar.append(icon, text);
@@ -146,10 +201,11 @@
   const drawNoticeBox = () => {
     noticeBox = make('dialog', 'window notice');
     noticeBox.id = 'notice';
+    noticeBox.setAttribute('role', 'alertdialog');
     noticeBox.setAttribute('aria-labelledby', 'notice-title');
     noticeBox.setAttribute('aria-describedby', 'notice-text');
     const bar = make('div', 'titlebar');
-    const title = make('span', 'caption');
+    const title = make('h2', 'caption');
     title.id = 'notice-title';
     bar.append(title);
     const body = make('div', 'notice-body');
@@ -178,6 +234,20 @@
     document.body.append(noticeBox);
   };
 
+  // A dialog over the program's window: centred on the part of it that is on the screen.
+  const overMain = (dialog) => {
+    const main = byId(page.main.name).getBoundingClientRect();
+    const view = document.documentElement;
+    const left = Math.max(main.left, 0);
+    const top = Math.max(main.top, 0);
+    const right = Math.min(main.right, view.clientWidth);
+    const bottom = Math.min(main.bottom, view.clientHeight);
+    const x = (left + right - dialog.offsetWidth) / 2;
+    const y = (top + bottom - dialog.offsetHeight) / 2;
+    dialog.style.left = `${Math.max(0, Math.min(x, view.clientWidth - dialog.offsetWidth))}px`;
+    dialog.style.top = `${Math.max(0, Math.min(y, view.clientHeight - dialog.offsetHeight))}px`;
+  };
+
   // The notice shown now: closing it, by OK, Enter or Escape, goes on to the next one at once.
   let closeNotice = () => {};
   const showNotice = (notice) => new Promise((resolve) => {
@@ -192,9 +262,18 @@
       resolve();
     };
     noticeBox.showModal();
-    fitToScreen();
+    overMain(noticeBox);
     byId('notice-ok').focus();
   });
+
+  // What a result said, for a screen reader: each box written, by its name, politely after
+  // whatever it is reading.
+  const announce = (assignments) => {
+    const said = assignments
+      .filter((assignment) => byId(assignment.target) instanceof HTMLInputElement)
+      .map((assignment) => `${spokenNames.get(assignment.target)} ${assignment.text}`);
+    if (said.length) byId('spoken').textContent = said.join(', ');
+  };
 
   // An outcome: first every notice, each closed before the next, then every assignment.
   const apply = (outcome) => {
@@ -207,7 +286,12 @@
         } else {
           target.textContent = assignment.text;
         }
+        if (assignment.renames) {
+          byId(assignment.renames).setAttribute('aria-label', assignment.spokenName);
+          spokenNames.set(assignment.renames, assignment.spokenName);
+        }
       }
+      announce(outcome.assignments);
     };
     if (outcome.notices.length === 0) {
       assign();
@@ -217,7 +301,17 @@
                                   Promise.resolve()).then(assign);
   };
 
-  // ---- The About window: modal here, with its OK button as default and cancel button.
+  // ---- Windows side by side: the one last used is drawn over the other.
+
+  let uppermost = 0;
+  const raise = (node) => { node.style.zIndex = String(++uppermost); };
+  const raisedOnUse = (node) => {
+    node.addEventListener('pointerdown', () => raise(node));
+    node.addEventListener('focusin', () => raise(node));
+  };
+
+  // ---- The About window: modeless, beside the main window, with its OK button as default and
+  // cancel button. Choosing it again brings it to the front.
 
   let aboutBox;
   const drawAbout = () => {
@@ -225,7 +319,7 @@
     aboutBox = make('dialog', 'window about');
     aboutBox.id = about.name;
     aboutBox.setAttribute('aria-labelledby', `${about.name}-caption`);
-    const bar = titleBar(about.name, about.caption);
+    const bar = titleBar(about.name, about.caption, 'h2');
     const close = make('button', 'close');
     close.type = 'button';
     close.tabIndex = -1;
@@ -238,7 +332,10 @@
     client.style.height = `${about.height}px`;
     aboutBox.append(bar, client);
     document.body.append(aboutBox);
+    pictureName = about.caption;
     drawRows(about.controls, client, about.name);
+    const described = about.controls.find((row) => row.name === 'lblDescription');
+    if (described) aboutBox.setAttribute('aria-describedby', `${about.name}-${described.name}`);
     for (const line of about.lines) {
       const drawn = make('div', 'line');
       drawn.dataset.name = line.name;
@@ -252,19 +349,25 @@
       client.querySelector(`[data-name="${row.name}"]`).addEventListener('click', () => aboutBox.close());
     }
     aboutBox.addEventListener('keydown', (event) => {
-      if (event.key === 'Enter' && !event.isComposing) {
+      if ((event.key === 'Enter' || event.key === 'Escape') && !event.isComposing) {
         event.preventDefault();
         aboutBox.close();
       }
       focusCycle(event, about.focusOrder);
     });
+    raisedOnUse(aboutBox);
   };
 
+  // Opened anew at its first place with the focus on OK; already open, brought to the front.
   const showAbout = () => {
-    const back = document.activeElement;
-    aboutBox.addEventListener('close', () => refocus(back), { once: true });
-    aboutBox.showModal();
-    fitToScreen();
+    if (!aboutBox.open) {
+      aboutBox.show();
+      // The first place is its client area's, below the title bar.
+      const client = aboutBox.querySelector('.client');
+      aboutBox.style.left = `${page.about.firstLeft - client.offsetLeft - aboutBox.clientLeft}px`;
+      aboutBox.style.top = `${page.about.firstTop - client.offsetTop - aboutBox.clientTop}px`;
+    }
+    raise(aboutBox);
     byId(page.about.focusOrder[0]).focus();
   };
 
@@ -275,6 +378,9 @@
     const shown = page.main.panels[mode];
     byId(page.main.modeLabel.name).textContent = shown.modeCaption;
     panels.forEach((panel, index) => { panel.hidden = index !== mode; });
+    page.main.menus[0].items.forEach((item) => {
+      byId(item.name).setAttribute('aria-checked', String(item.mode === mode));
+    });
     // The caret follows the user into the new panel, to its first control; within the same
     // panel it stays put.
     if (!panels[mode].contains(document.activeElement)) byId(shown.focusOrder[0]).focus();
@@ -283,7 +389,7 @@
 
   // The menu bar: a menu opens by a click or by Alt with its access key; the arrow keys move
   // within it, Enter chooses, Escape closes it and the focus goes back to where it was.
-  const drawMenus = (bar) => {
+  const drawMenus = (bar, window) => {
     const accessKeys = new Map();
     let open = null;
     let back = null;
@@ -303,21 +409,26 @@
       }
     };
     for (const menu of page.main.menus) {
-      const holder = make('div', 'menu');
       const button = make('button', 'menu-button');
       button.type = 'button';
       button.id = menu.name;
       button.tabIndex = -1;
+      button.setAttribute('role', 'menuitem');
       button.setAttribute('aria-haspopup', 'menu');
       button.setAttribute('aria-expanded', 'false');
       const key = withAccessKey(button, menu.caption);
+      // The popup hangs below its button but outside the menu bar, which holds menu items only.
       const popup = make('div', 'menu-popup');
+      popup.id = `${menu.name}-items`;
       popup.setAttribute('role', 'menu');
+      popup.setAttribute('aria-labelledby', menu.name);
+      button.setAttribute('aria-controls', popup.id);
       popup.hidden = true;
       const entries = menu.items.map((item) => {
         const entry = make('div', 'menu-item');
         entry.id = item.name;
-        entry.setAttribute('role', 'menuitem');
+        // The mode menu's items are a choice of one, the current mode.
+        entry.setAttribute('role', item.about ? 'menuitem' : 'menuitemradio');
         entry.tabIndex = -1;
         entry.textContent = item.caption;
         entry.addEventListener('click', () => choose(item));
@@ -331,6 +442,8 @@
         if (!open) back = document.activeElement;
         else { open.popup.hidden = true; open.button.setAttribute('aria-expanded', 'false'); }
         open = state;
+        popup.style.left = `${button.offsetLeft}px`;
+        popup.style.top = `${bar.offsetTop + bar.offsetHeight}px`;
         popup.hidden = false;
         button.setAttribute('aria-expanded', 'true');
         entries[0].entry.focus();
@@ -358,8 +471,8 @@
         event.stopPropagation();
       });
       if (key) accessKeys.set(key, openMenu);
-      holder.append(button, popup);
-      bar.append(holder);
+      bar.append(button);
+      window.append(popup);
     }
     document.addEventListener('mousedown', (event) => {
       if (open && !open.popup.contains(event.target) && event.target !== open.button) close();
@@ -382,16 +495,20 @@
     window.id = main.name;
     window.setAttribute('role', 'application');
     window.setAttribute('aria-labelledby', `${main.name}-caption`);
-    const bar = titleBar(main.name, main.caption);
+    const bar = titleBar(main.name, main.caption, 'h1');
     const menuBar = make('div', 'menubar');
     menuBar.setAttribute('role', 'menubar');
     const client = make('div', 'client');
     client.id = 'client';
     client.style.width = `${main.width}px`;
     client.style.height = `${main.height}px`;
-    window.append(bar, menuBar, client);
+    const spoken = make('div', 'spoken');
+    spoken.id = 'spoken';
+    spoken.setAttribute('aria-live', 'polite');
+    window.append(bar, menuBar, client, spoken);
     byId('screen').append(window);
-    const menuKey = drawMenus(menuBar);
+    raisedOnUse(window);
+    const menuKey = drawMenus(menuBar, window);
 
     drawControl(main.modeLabel, client);
     for (const panel of main.panels) {
@@ -399,7 +516,7 @@
       frame.id = panel.name;
       place(frame, panel.place);
       client.append(frame);
-      drawRows(panel.controls, frame);
+      drawColumn(panel, frame);
       panels.push(frame);
       // The calculate buttons and the option buttons: the program reads and answers.
       for (const row of panel.controls) {
@@ -435,21 +552,31 @@
       if (event.target.closest('.menu-popup')) return;
       focusCycle(event, main.panels[currentMode()].focusOrder);
     });
-    // Alt with an access key anywhere on the page opens its menu.
+    // Alt with an access key anywhere on the page outside a window opens its menu.
     document.addEventListener('keydown', (event) => {
-      if (!window.contains(event.target) && !document.querySelector('dialog[open]')) menuKey(event);
+      if (event.target === document.body || event.target === document.documentElement) menuKey(event);
     });
     showMode(0);
   };
 
-  // On a screen narrower than the window, the whole window scales down to fit the width; the
-  // user can still zoom in.
+  // The window at its places where it fits the width at 1:1; on a narrower screen, a phone's,
+  // each panel as the program's column, readable and large enough to touch.
   const fitToScreen = () => {
-    const room = document.documentElement.clientWidth - 16;
-    for (const node of document.querySelectorAll('.window')) {
-      node.style.zoom = '';
-      const scale = Math.min(1, room / node.offsetWidth);
-      node.style.zoom = scale < 1 ? String(scale) : '';
+    const root = document.documentElement;
+    root.classList.remove('phone');
+    const margins = parseFloat(getComputedStyle(document.body).marginLeft) +
+                    parseFloat(getComputedStyle(document.body).marginRight);
+    const needed = byId(page.main.name).offsetWidth + margins;
+    root.classList.toggle('phone', needed > root.clientWidth);
+  };
+
+  // Every calculate button answered once, unseen, so that the first click of the user's is as
+  // quick as the next: the browser compiles the program's code as it first runs it.
+  const warmUp = () => {
+    for (const panel of page.main.panels) {
+      for (const row of panel.controls) {
+        if (row.kind === 'CommandButton') call('orvane_press', row.name);
+      }
     }
   };
 
@@ -463,7 +590,11 @@
     drawNoticeBox();
     fitToScreen();
     addEventListener('resize', fitToScreen);
-    document.documentElement.dataset.ready = String(Math.round(performance.now()));
+    warmUp();
+    // Ready once a click can answer: drawn, laid out and painted.
+    requestAnimationFrame(() => setTimeout(() => {
+      document.documentElement.dataset.ready = String(Math.round(performance.now()));
+    }, 0));
   };
 
   // The program reads each box's text through this, when a button asks for it.

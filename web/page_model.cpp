@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/layout.h"
+#include "app/spoken_names.h"
 #include "calc/outcome.h"
 #include "web/json_writer.h"
 
@@ -51,7 +52,7 @@ void OptionalText(JsonWriter& json, const char* key, const char* text) {
   }
 }
 
-void Control(JsonWriter& json, const ControlRow& row) {
+void Control(JsonWriter& json, const ControlRow& row, std::span<const ControlRow> rows) {
   json.Open('{');
   json.Key("kind").Text(KindName(row.kind));
   json.Key("name").Text(row.name);
@@ -64,6 +65,10 @@ void Control(JsonWriter& json, const ControlRow& row) {
   json.Key("fontPoints").Number(app::PointSize(row.font));
   json.Key("blackText").Bool(row.blackText);
   OptionalText(json, "labelFor", row.labelFor);
+  json.Key("namesOptions").Bool(row.namesOptions);
+  const bool named = row.kind == ControlKind::TextBox || row.kind == ControlKind::CommandButton ||
+                     row.kind == ControlKind::OptionButton;
+  json.Key("spokenName").Text(named ? app::SpokenName(rows, row) : std::string());
   json.Key("group");
   if (row.optionGroup) {
     json.Whole(static_cast<long long>(calc::Index(*row.optionGroup)));
@@ -79,6 +84,66 @@ void Names(JsonWriter& json, std::span<const char* const> names) {
   json.Close(']');
 }
 
+const ControlRow* RowNamed(std::span<const ControlRow> rows, std::string_view name) {
+  for (const ControlRow& row : rows) {
+    if (name == row.name) return &row;
+  }
+  return nullptr;
+}
+
+// A panel as one column, for a screen too narrow for the window: its controls in their focus
+// order, each box with the label bound to it, the option buttons together as one group named by
+// the label that names them, and the boxes of an inner frame together in that frame.
+// Entries: {"kind": "field", "label", "control"}, {"kind": "options", "label", "members"},
+// {"kind": "frame", "frame", "members": [fields]}.
+void Column(JsonWriter& json, const PanelLayout& panel) {
+  const ControlRow* optionsLabel = nullptr;
+  for (const ControlRow& row : panel.controls) {
+    if (row.namesOptions) optionsLabel = &row;
+  }
+  const auto field = [&](const ControlRow& row) {
+    const ControlRow* label = app::LabelOf(panel.controls, row.name);
+    json.Open('{').Key("kind").Text("field");
+    OptionalText(json, "label", label ? label->name : nullptr);
+    json.Key("control").Text(row.name).Close('}');
+  };
+  json.Key("column").Open('[');
+  enum class Open { None, Options, Frame } open = Open::None;
+  const char* frame = nullptr;
+  const auto close = [&] {
+    if (open != Open::None) json.Close(']').Close('}');
+    open = Open::None;
+  };
+  for (const char* name : panel.focusOrder) {
+    const ControlRow* row = RowNamed(panel.controls, name);
+    if (!row) continue;
+    if (row->kind == ControlKind::OptionButton) {
+      if (open != Open::Options) {
+        close();
+        json.Open('{').Key("kind").Text("options");
+        OptionalText(json, "label", optionsLabel ? optionsLabel->name : nullptr);
+        json.Key("members").Open('[');
+        open = Open::Options;
+      }
+      json.Text(row->name);
+    } else if (row->container) {
+      if (open != Open::Frame || std::string_view(frame) != row->container) {
+        close();
+        frame = row->container;
+        json.Open('{').Key("kind").Text("frame").Key("frame").Text(frame);
+        json.Key("members").Open('[');
+        open = Open::Frame;
+      }
+      field(*row);
+    } else {
+      close();
+      field(*row);
+    }
+  }
+  close();
+  json.Close(']');
+}
+
 void MainWindow(JsonWriter& json) {
   json.Key("main").Open('{');
   json.Key("name").Text(app::kMainName);
@@ -86,7 +151,7 @@ void MainWindow(JsonWriter& json) {
   json.Key("width").Pixels(app::kMainClientArea.width);
   json.Key("height").Pixels(app::kMainClientArea.height);
   json.Key("modeLabel");
-  Control(json, app::kModeLabel);
+  Control(json, app::kModeLabel, {});
   json.Key("menus").Open('[');
   json.Open('{').Key("name").Text(app::kModeMenu.name).Key("caption").Text(app::kModeMenu.caption);
   json.Key("items").Open('[');
@@ -112,10 +177,11 @@ void MainWindow(JsonWriter& json) {
     json.Key("modeCaption").Text(panel.modeCaption);
     Place(json, panel.place);
     json.Key("controls").Open('[');
-    for (const ControlRow& row : panel.controls) Control(json, row);
+    for (const ControlRow& row : panel.controls) Control(json, row, panel.controls);
     json.Close(']');
     json.Key("focusOrder");
     Names(json, panel.focusOrder);
+    Column(json, panel);
     json.Close('}');
   }
   json.Close(']');
@@ -130,7 +196,7 @@ void AboutWindow(JsonWriter& json) {
   json.Key("width").Pixels(app::kAboutClientArea.width);
   json.Key("height").Pixels(app::kAboutClientArea.height);
   json.Key("controls").Open('[');
-  for (const ControlRow& row : app::AboutControls()) Control(json, row);
+  for (const ControlRow& row : app::AboutControls()) Control(json, row, app::AboutControls());
   json.Close(']');
   json.Key("lines").Open('[');
   for (const app::LineRow& line : app::AboutLines()) {
@@ -145,6 +211,8 @@ void AboutWindow(JsonWriter& json) {
   json.Close(']');
   json.Key("focusOrder");
   Names(json, app::AboutFocusOrder());
+  json.Key("firstLeft").Pixels(app::kAboutFirstPlace.left);
+  json.Key("firstTop").Pixels(app::kAboutFirstPlace.top);
   json.Close('}');
 }
 
@@ -185,7 +253,17 @@ std::string OutcomeJson(const calc::CalcOutcome& outcome) {
             ? NameOf<calc::Box, &ControlRow::box>(std::get<calc::Box>(assignment.target))
             : NameOf<calc::Caption, &ControlRow::captionOf>(
                   std::get<calc::Caption>(assignment.target));
-    json.Open('{').Key("target").Text(target).Key("text").Text(assignment.text).Close('}');
+    json.Open('{').Key("target").Text(target).Key("text").Text(assignment.text);
+    // A label's new caption renames the box it labels.
+    if (const ControlRow* label = FindRow(target); label && label->labelFor) {
+      for (const PanelLayout& panel : app::MainPanels()) {
+        if (const ControlRow* box = RowNamed(panel.controls, label->labelFor)) {
+          json.Key("renames").Text(box->name);
+          json.Key("spokenName").Text(app::SpokenName(panel.controls, *box, assignment.text));
+        }
+      }
+    }
+    json.Close('}');
   }
   json.Close(']').Close('}');
   return json.Take();

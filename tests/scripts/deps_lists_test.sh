@@ -18,7 +18,8 @@ expect() {  # command expected actual
   [ "$2" = "$3" ] || fail "the README says scripts/$1 installs '$3'; scripts/deps.sh gives it '$2'"
 }
 expect run "${BUILD_PACKAGES[*]} ${RUN_PACKAGES[*]}" "$(readme_row run)"
-expect test "those, and ${TEST_PACKAGES[*]}" "$(readme_row test)"
+# What follows a semicolon is what the command installs besides Debian's packages.
+expect test "those, and ${TEST_PACKAGES[*]}" "$(readme_row test | sed 's/;.*//')"
 
 ((failures == 0)) || { echo "deps lists: $failures failed"; exit 1; }
 echo "deps lists: the README names what scripts/deps.sh installs"

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 """The page served on 127.0.0.1 and Debian's Chromium driving it headless, for the page's test
 and its benchmark. Each closes what it started, by its process id."""
+import hashlib
 import os
 import shutil
 import signal
@@ -48,6 +49,18 @@ class Server:
 
     def stop(self):
         stop(self.process)
+
+
+def judge(path):
+    """A file of the page's judges (axe-core, Lighthouse), which scripts/judges.sh installs at
+    the versions tests/web/judges/ pins, in the cache folder named after its lock file."""
+    with open(os.path.join(HERE, "judges", "package-lock.json"), "rb") as lock:
+        digest = hashlib.sha256(lock.read()).hexdigest()[:16]
+    cache = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    folder = os.path.join(cache, "orvane", f"judges-{digest}", "node_modules")
+    if not os.path.exists(os.path.join(folder, ".orvane-complete")):
+        raise RuntimeError(f"the page's judges are not in {folder}: scripts/test installs them")
+    return os.path.join(folder, path)
 
 
 def find_program(names, setting):

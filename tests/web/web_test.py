@@ -23,7 +23,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Browser, Server  # noqa: E402
+from browser import Browser, Server, judge  # noqa: E402
 
 PAGE, NATIVE, SHOTS = sys.argv[1:4]
 TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -211,6 +211,40 @@ ABOUT_TEXTS = {
     "lblDescription": "보통 체마계산 기능, 어빌리티 필경 계산, 포인트 계산 기능이 포함되어 있습니다."
                       "   다음 버전에는 가이드북 추가예정",
 }
+# What a screen reader calls each box: its label's caption without the " :" after it, with the
+# caption of the frame it sits in first. The same names as the desktop's.
+NAMES = {
+    "txt_체력": "순수체력", "txt_마력": "순수마력", "txt_현재경험치": "현재 경험치",
+    "txt_나중체력": "결과체력", "txt_나중마력": "결과마력", "txt_남은경험치": "남은 경험치",
+    "txt_obj_순수체력": "순수체력", "txt_obj_순수마력": "순수마력", "txt_obj_목표체력": "목표체력",
+    "txt_obj_목표마력": "목표마력", "txt_obj_해야할경험치": "해야 하는 경험치의 양",
+    "txt_point_unit": "몇개씩 끊어서 사실겁니까?",
+    "txt_point_sub_current_str": "현재포인트 Str", "txt_point_sub_current_int": "현재포인트 Int",
+    "txt_point_sub_current_wis": "현재포인트 Wis", "txt_point_current_con": "현재포인트 Con",
+    "txt_point_sub_current_dex": "현재포인트 Dex", "txt_point_sub_object_str": "목표포인트 Str",
+    "txt_point_sub_object_int": "목표포인트 Int", "txt_point_sub_object_wis": "목표포인트 Wis",
+    "txt_point_sub_object_con": "목표포인트 Con", "txt_point_sub_object_dex": "목표포인트 Dex",
+    "txt_point_hp": "순수체력", "txt_point_exp": "당신이 모아야 하는 경험치",
+    "txt_ability_ability": "필경을 알고 싶은 어빌리티를 입력하세요", "txt_ability_exp": "어빌필요경험치",
+    "txt_AEXP_현재어빌": "현재어빌을 입력하세요", "txt_AEXP_목표어빌": "목표어빌을 입력하세요",
+    "txt_AEXP_AEXP": "현재 A.EXP를 입력하세요", "txt_AEXP_목표어빌경험치": "목표어빌까지의 경험치",
+}
+# The named groups of each mode: (role, name, members), members in their order.
+GROUPS = [
+    [], [],
+    [("radiogroup", "당신의 직업을 선택하세요", FOCUS_ORDERS[2][:5]),
+     ("group", "현재포인트", STATS[:5]), ("group", "목표포인트", STATS[5:])],
+    [("radiogroup", "당신의 2차직업을 선택하세요", FOCUS_ORDERS[3][:5])],
+    [("radiogroup", None, FOCUS_ORDERS[4][:5])],
+]
+# The screens the page is tried on: a small phone, two common ones, a desktop.
+SCREENS = [(320, 568, "phone-320"), (360, 640, "phone-360"), (390, 844, "phone-390"),
+           (1280, 800, "desktop")]
+PHONES = [screen for screen in SCREENS if screen[0] < 400]
+# Where the About window first stands, from the top-left corner of the screen (the viewport), in
+# twips; and its two lines: index, left, top, width, thickness in pixels.
+ABOUT_FIRST_PLACE = (2340, 1935)
+ABOUT_LINES = [(1, 90, 2445, 5654 - 90, 1), (0, 105, 2460, 5654 - 105, 2)]
 REFUSAL = "목표체력이나 목표마력이 현재체력 또는 현재마력보다 낮을 수는 없습니다"
 
 
@@ -524,6 +558,31 @@ def check_random_clicks(page, count=400, batch=100):
     print(f"ok: {compared} random clicks compared", flush=True)
 
 
+def check_cases_at_once(page):
+    """The table of cases again, written into the boxes by a script: quicker than typing, for a
+    second screen."""
+    page.open()
+    marks = [RESULTS[m] + (CAPTIONS if m == 0 else []) for m in range(5)]
+    selected = {"class": -1, "second": 0}
+    plan, clicks = [], []
+    for name, button, options, typed in CASES:
+        _, mode, order = BUTTONS[button]
+        for option in options:
+            kind, value = OPTIONS[option]
+            selected[kind] = value
+        texts = {box: typed.get(box, "") for box in order
+                 if box in typed or box != "txt_point_hp"}
+        plan.append({"button": button, "mode": mode, "options": options, "texts": texts})
+        clicks.append([button, selected["class"], selected["second"], texts])
+    results = page.driver.execute_async_script(BATCH, plan, marks, SENTINEL, BOXES + CAPTIONS)
+    for click, (_, shown) in zip(clicks, results):
+        for box in BUTTONS[click[0]][2]:
+            click[3].setdefault(box, shown[box])
+    for (name, *_), click, (notices, shown), expected in zip(CASES, plan, results, native(clicks)):
+        compare(name, click["mode"], {}, [tuple(n) for n in notices], shown, expected)
+    print(f"ok: {len(CASES)} cases at once", flush=True)
+
+
 def check_layout(page):
     page.open()
     expect(page.js("return document.title") == "Orvane(v1.11)", "the page's title is the main window's caption")
@@ -547,7 +606,7 @@ def check_layout(page):
             fits = near(at[0], want[0]) and near(at[1], want[1]) and (
                 auto or (near(at[2], want[2]) and near(at[3], want[3])))
             expect(fits, f"{name} at {[round(v, 1) for v in at]} where the layout has {want}")
-            parent = page.js("const n = document.getElementById(arguments[0]); return (n.type === 'radio' ? n.parentElement : n).parentElement.id", name)
+            parent = page.js("const n = document.getElementById(arguments[0]); return (n.type === 'radio' ? n.parentElement : n).parentElement.closest('.frame, .panel').id", name)
             expect(parent == (container or panel), f"{name} lies in {parent}, not {container or panel}")
     # Labels name their boxes for a screen reader.
     unnamed = page.js("""return [...document.querySelectorAll('input[type=text]')]
@@ -604,7 +663,7 @@ def check_focus_and_keys(page):
     underlined = page.js("return [...document.querySelectorAll('.menu-button u')].map((u) => u.textContent)")
     expect(underlined == ["M", "H"], f"the access keys shown are {underlined}")
     page.alt("m")
-    items = page.js("return [...document.querySelectorAll('#mode + .menu-popup .menu-item')].map((i) => [i.id, i.textContent])")
+    items = page.js("return [...document.querySelectorAll('#mode-items .menu-item')].map((i) => [i.id, i.textContent])")
     expect(items == [[item, caption] for item, caption, _, _ in MODES], f"the mode menu holds {items}")
     expect(page.active() == MODES[0][0], f"Alt+M puts the focus on {page.active()}")
     page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
@@ -658,7 +717,7 @@ def check_about(page):
     for close in ("enter", "escape", "click"):
         page.choose_menu("help", "maker")
         expect(page.open_dialog() == "frmAbout", "만든사람 opens the About window")
-        expect(page.js("return document.getElementById('frmAbout').matches(':modal')"), "the About window is modal")
+        expect(not page.js("return document.getElementById('frmAbout').matches(':modal')"), "the About window is modeless")
         expect(page.by_id("frmAbout-caption").text == "Orvane", "the About window's caption")
         texts = page.js("""const d = document.getElementById('frmAbout'); const t = {};
             for (const n of d.querySelectorAll('[data-name]')) t[n.dataset.name] = n.textContent;
@@ -794,7 +853,12 @@ def check_offline(page, server):
         expected = native([("cmd_체력계산", -1, 0, {"txt_체력": "1000", "txt_현재경험치": "2000000"})])[0][1]
         shown = page.by_id("txt_나중체력").get_attribute("value")
         expect(shown == expected["txt_나중체력"], f"offline, 체력계산 shows {shown!r}")
+        # A link to the page with a query opens it offline too.
+        page.url = server.url + "?from=link"
+        page.open()
+        expect(page.js("return document.title") == "Orvane(v1.11)", "offline, the page with a query does not open")
     finally:
+        page.url = server.url
         server.start()
     print("ok: offline", flush=True)
 
@@ -858,6 +922,339 @@ def check_file_page(page):
     print("ok: from file://", flush=True)
 
 
+def emulate(page, width, height):
+    """The page on a screen this size: a phone's, touch and all, below 400 pixels."""
+    page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 2 if width < 400 else 1,
+        "mobile": width < 400})
+
+
+def plain_screen(page):
+    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+# Where each control of the shown panel is on the page, its touch target (an option's whole
+# label), its text size, and the label bound to it.
+PLACES = """
+    const out = {};
+    for (const id of arguments[0]) {
+      const node = document.getElementById(id);
+      const target = node.type === 'radio' ? node.parentElement : node;
+      const r = target.getBoundingClientRect();
+      const label = node.labels && node.labels.length && node.type !== 'radio' ? node.labels[0] : null;
+      const l = label && label.getBoundingClientRect();
+      out[id] = {left: r.left + scrollX, top: r.top + scrollY, right: r.right + scrollX,
+                 bottom: r.bottom + scrollY, font: parseFloat(getComputedStyle(target).fontSize),
+                 label: label && {text: label.textContent, left: l.left, right: l.right,
+                                  bottom: l.bottom + scrollY}};
+    }
+    return out;"""
+# Every element of the main window and the open dialogs that shows text, with its text size.
+SMALL_TEXT = """
+    const small = [];
+    const shown = (n) => n.getClientRects().length > 0 && getComputedStyle(n).visibility !== 'hidden';
+    for (const node of document.querySelectorAll('#main *, dialog[open] *')) {
+      const text = [...node.childNodes].some((c) => c.nodeType === 3 && c.textContent.trim()) ||
+                   (node.tagName === 'INPUT' && node.type !== 'radio');
+      if (text && shown(node) && !node.closest('.spoken') &&
+          parseFloat(getComputedStyle(node).fontSize) < 16) small.push(node.id || node.className || node.tagName);
+    }
+    return small;"""
+
+
+def spoken(caption):
+    return caption.rstrip(" ").removesuffix(":").rstrip(" ")
+
+
+def check_phone(page):
+    """On a phone each panel is one column: its controls in their focus order, every box under
+    its label, text a phone need not zoom into, targets a thumb hits, nothing wider than the
+    screen, the calculate buttons on the first screen or one short scroll below it."""
+    for width, height, label in PHONES:
+        emulate(page, width, height)
+        page.open()
+        for mode, order in enumerate(FOCUS_ORDERS):
+            page.show_mode(mode)
+            where = f"{label}, mode {mode + 1}"
+            wide = page.js("return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
+            expect(wide[0] <= wide[1], f"{where}: the page is {wide[0]} px wide on a screen {wide[1]} px wide")
+            places = page.js(PLACES, order)
+            for a, b in zip(order, order[1:]):
+                pa, pb = places[a], places[b]
+                after = pb["top"] >= pa["bottom"] - 0.5 or (abs(pb["top"] - pa["top"]) < 1 and pb["left"] >= pa["right"])
+                expect(after, f"{where}: {b} does not come after {a} ({pa} / {pb})")
+            for name in order:
+                at = places[name]
+                size = (at["right"] - at["left"], at["bottom"] - at["top"])
+                expect(size[0] >= 44 and size[1] >= 44, f"{where}: {name} is {size[0]:.1f} x {size[1]:.1f} px")
+                expect(at["font"] >= 16, f"{where}: {name}'s text is {at['font']} px")
+                if name in NAMES:
+                    lab = at["label"]
+                    under = lab and lab["bottom"] <= at["top"] + 0.5 and lab["left"] < at["right"] and at["left"] < lab["right"]
+                    expect(under and NAMES[name].endswith(spoken(lab["text"])),
+                           f"{where}: {name} is not under its label: {lab} / {at}")
+            for a in order:
+                for b in order:
+                    pa, pb = places[a], places[b]
+                    apart = pb["left"] >= pa["right"] + 4 or pa["left"] >= pb["right"] + 4 or \
+                        pb["top"] >= pa["bottom"] + 4 or pa["top"] >= pb["bottom"] + 4
+                    expect(a == b or apart, f"{where}: {a} and {b} touch")
+            small = page.js(SMALL_TEXT)
+            expect(small == [], f"{where}: text under 16 px in {small}")
+            buttons = [name for name in order if name.startswith("cmd_")]
+            lowest = max(places[name]["bottom"] for name in buttons)
+            expect(lowest <= 1.5 * height, f"{where}: the calculate buttons end {lowest:.0f} px down a screen {height} px tall")
+        page.by_id("mode").click()
+        items = page.js("return [...document.querySelectorAll('#mode, #help, #mode-items .menu-item')].map((n) => { const r = n.getBoundingClientRect(); return [n.id, r.width, r.height, parseFloat(getComputedStyle(n).fontSize)]; })")
+        for name, w, h, font in items:
+            expect(w >= 44 and h >= 44 and font >= 16, f"{label}: the menu's {name} is {w:.1f} x {h:.1f} px at {font} px")
+        page.keys(Keys.ESCAPE)
+        page.choose_menu("help", "maker")
+        about = page.js("const r = document.getElementById('frmAbout').getBoundingClientRect(); const ok = document.getElementById('cmdOK').getBoundingClientRect(); return [r.left, r.right, ok.width, ok.height, document.documentElement.clientWidth]")
+        expect(about[0] >= 0 and about[1] <= about[4] + 0.5 and about[2] >= 44 and about[3] >= 44,
+               f"{label}: the About window from {about[0]} to {about[1]}, its OK {about[2]} x {about[3]}")
+        expect(page.js(SMALL_TEXT) == [], f"{label}: text under 16 px in the About window: {page.js(SMALL_TEXT)}")
+        page.by_id("cmdOK").click()
+        driver = page.driver
+        for mode in range(5):
+            page.show_mode(mode)
+            driver.save_screenshot(os.path.join(SHOTS, f"{label}-column-mode{mode + 1}.png"))
+    # The same answers in the column as at the window's places.
+    emulate(page, *PHONES[1][:2])
+    check_cases_at_once(page)
+    check_random_clicks(page, count=200)
+    plain_screen(page)
+    print("ok: the phone's column", flush=True)
+
+
+def accessible(page, name):
+    element = page.by_id(name)
+    return element.aria_role, element.accessible_name
+
+
+def check_names(page):
+    """What a screen reader hears: each box by its label's caption, the frames and the option
+    buttons as named groups, the menus with the current mode marked, results as they come."""
+    page.open()
+    for mode in range(5):
+        page.show_mode(mode)
+        for box in [b for b in BOXES if b in FOCUS_ORDERS[mode]]:
+            role, name = accessible(page, box)
+            expect(role == "textbox" and name == NAMES[box], f"the box {box} is a {role} named {name!r}, not {NAMES[box]!r}")
+        for role, name, members in GROUPS[mode]:
+            found = page.js("""const [role, members] = arguments;
+                const groups = [...document.querySelectorAll(`[role=${role}]`)].filter((g) => members.every((m) => g.contains(document.getElementById(m))));
+                return groups.map((g) => g.id || (g.querySelector('[data-name]') || g).id);""", role, members)
+            expect(len(found) == 1, f"mode {mode + 1}: {len(found)} {role}s hold {members}")
+            if found:
+                got = page.js("""const [role, members] = arguments;
+                    const g = [...document.querySelectorAll(`[role=${role}]`)].find((g) => members.every((m) => g.contains(document.getElementById(m))));
+                    g.id = g.id || `${role}-of-${members[0]}`; return g.id;""", role, members)
+                seen = accessible(page, got)
+                expect(seen[1] == (name or ""), f"mode {mode + 1}: the {role} of {members[0]}… is named {seen[1]!r}, not {name!r}")
+        checked = page.js("return [...document.querySelectorAll('#mode-items [role=menuitemradio]')].map((i) => i.getAttribute('aria-checked'))")
+        expect(checked == ["true" if m == mode else "false" for m in range(5)], f"mode {mode + 1}: the mode menu marks {checked}")
+    roles = page.js("return [document.querySelector('#main h1').textContent, [...document.querySelectorAll('h1')].length, getComputedStyle(document.querySelector('#main h1')).fontSize]")
+    expect(roles[:2] == ["Orvane(v1.11)", 1], f"the page's one heading reads {roles}")
+    menus = page.js("return [...document.querySelectorAll('[role=menubar] > *')].map((n) => n.getAttribute('role'))")
+    expect(menus == ["menuitem", "menuitem"], f"the menu bar holds {menus}")
+    page.by_id("mode").click()
+    expect(accessible(page, "mode-items") == ("menu", "모드변경(M)"), f"the mode menu is {accessible(page, 'mode-items')}")
+    page.keys(Keys.ESCAPE)
+    # A result is read out; a label's new caption renames its box.
+    page.show_mode(0)
+    typed = {"txt_마력": "500", "txt_현재경험치": "2000000"}
+    for box, text in typed.items():
+        page.by_id(box).send_keys(text)
+    page.by_id("cmd_마력계산").click()
+    expected = native([("cmd_마력계산", -1, 0, typed)])[0][1]
+    said = page.js("const n = document.getElementById('spoken'); return [n.getAttribute('aria-live'), n.textContent]")
+    for box in ("txt_나중마력", "txt_남은경험치"):
+        expect(f"{spoken(expected['Label6']) if box == 'txt_남은경험치' else NAMES[box]} {expected[box]}" in said[1],
+               f"the result of {box} is not read out: {said}")
+    expect(said[0] == "polite", f"results are read out as {said[0]}")
+    renamed = accessible(page, "txt_남은경험치")[1]
+    expect(renamed == spoken(expected["Label6"]), f"after 마력계산 the left experience's box is named {renamed!r}")
+    print("ok: names, groups and menus for a screen reader", flush=True)
+
+
+AXE_RUN = """
+    const done = arguments[arguments.length - 1];
+    axe.run(document, {rules: {'target-size': {enabled: true}}, resultTypes: ['violations']})
+      .then((r) => done(r.violations.map((v) => [v.id, v.impact, v.nodes.map((n) => n.target.join(' '))])),
+            (e) => done([['axe failed', String(e), []]]));"""
+
+
+def check_judges(page):
+    """axe-core, every rule it runs by default with target-size, on every mode, the open mode
+    menu, the About window and a notice, at a phone's widths and a desktop's."""
+    with open(judge("axe-core/axe.min.js"), encoding="utf-8") as script:
+        axe = script.read()
+    version = None
+    for width, height, label in [screen for screen in SCREENS if screen[0] != 320]:
+        emulate(page, width, height)
+        page.open()
+        page.js(axe)
+        version = page.js("return axe.version")
+
+        def judged(what):
+            found = page.driver.execute_async_script(AXE_RUN)
+            for rule, impact, nodes in found:
+                expect(False, f"axe, {label}, {what}: {rule} ({impact}) on {nodes}")
+            checked["comparisons"] += 0 if found else 1
+
+        for mode in range(5):
+            page.show_mode(mode)
+            judged(f"mode {mode + 1}")
+        page.by_id("mode").click()
+        judged("the open mode menu")
+        page.keys(Keys.ESCAPE)
+        page.choose_menu("help", "maker")
+        judged("the About window")
+        page.by_id("cmdOK").click()
+        page.show_mode(1)
+        page.by_id("txt_obj_순수체력").send_keys("5")
+        page.by_id("txt_obj_목표체력").send_keys("4")
+        page.by_id("cmd_obj_체력계산").click()
+        time.sleep(0.05)
+        expect(page.open_dialog() == "notice", f"{label}: the refusal opens a notice")
+        judged("a notice")
+        page.by_id("notice-ok").click()
+    plain_screen(page)
+    print(f"ok: axe-core {version}", flush=True)
+
+
+def check_about_modeless(page):
+    """The About window beside the main window, which stays fully usable."""
+    emulate(page, 1280, 800)
+    page.open()
+    page.choose_menu("help", "maker")
+    client = page.js("const r = document.querySelector('#frmAbout .client').getBoundingClientRect(); return [r.left, r.top]")
+    expect(near(client[0], ABOUT_FIRST_PLACE[0] / 15) and near(client[1], ABOUT_FIRST_PLACE[1] / 15),
+           f"the About window's client area first stands at {client}")
+    for index, left, top, width, thickness in ABOUT_LINES:
+        at = page.js("""const line = document.querySelector(`#frmAbout [data-name=Line1][data-index="${arguments[0]}"]`);
+            const r = line.getBoundingClientRect(), c = line.parentElement.getBoundingClientRect();
+            return [r.left - c.left, r.top - c.top, r.width, r.height];""", index)
+        want = [left / 15, top / 15, width / 15, thickness]
+        expect(all(near(a, b) for a, b in zip(at, want)), f"Line1({index}) at {at}, not {want}")
+    typed = {"txt_체력": "1000", "txt_현재경험치": "2000000"}
+    for box, text in typed.items():
+        page.by_id(box).send_keys(text)
+    page.by_id("cmd_체력계산").click()
+    expected = native([("cmd_체력계산", -1, 0, typed)])[0][1]
+    shown = page.by_id("txt_나중체력").get_attribute("value")
+    expect(shown == expected["txt_나중체력"], f"with About open, 체력계산 shows {shown!r}")
+    expect(page.open_dialog() == "frmAbout", "the About window stays open while the main window is used")
+    page.alt("m")
+    page.keys(Keys.ARROW_DOWN, Keys.ENTER)
+    expect(page.by_id("lbl_mode").text == MODES[1][3], "with About open, the mode menu still changes the mode")
+    # The main window may cover it; choosing it again brings it to the front, once.
+    on_top = "const r = document.querySelector('#frmAbout .client').getBoundingClientRect(); const hit = document.elementFromPoint(r.left + 20, r.top + 60); return document.getElementById('frmAbout').contains(hit)"
+    page.by_id("lbl_mode").click()
+    expect(not page.js(on_top), "a click on the main window brings it over the About window")
+    page.choose_menu("help", "maker")
+    count = page.js("return [document.querySelectorAll('#frmAbout').length, document.querySelectorAll('dialog[open]').length]")
+    expect(count == [1, 1], f"choosing 만든사람 again gives {count} About windows")
+    expect(page.js(on_top) and page.active() == "cmdOK", f"choosing 만든사람 again brings it to the front, focus on {page.active()}")
+    page.keys(Keys.ESCAPE)
+    expect(page.open_dialog() is None, "Escape closes the modeless About window")
+    plain_screen(page)
+    print("ok: the About window is modeless", flush=True)
+
+
+def check_page_faults(page):
+    """Faults once found in the page's handling of menus, notices and their order."""
+    emulate(page, 1280, 800)
+    page.open()
+    # Up on the first item of an open menu goes round to the last.
+    page.alt("m")
+    page.keys(Keys.ARROW_UP)
+    expect(page.active() == MODES[-1][0], f"Up on the first item goes to {page.active()}")
+    page.keys(Keys.ESCAPE)
+    # Choosing the current mode again leaves the caret where it was.
+    page.by_id("txt_현재경험치").click()
+    page.choose_menu("mode", MODES[0][0])
+    expect(page.active() == "txt_현재경험치", f"choosing the current mode again moves the caret to {page.active()}")
+    # A notice opens over the program's window.
+    page.show_mode(1)
+    page.by_id("txt_obj_순수체력").send_keys("5")
+    page.by_id("txt_obj_목표체력").send_keys("4")
+    page.by_id("cmd_obj_체력계산").click()
+    time.sleep(0.05)
+    over = page.js("const n = document.getElementById('notice').getBoundingClientRect(), m = document.getElementById('main').getBoundingClientRect(); return [n.left >= m.left && n.right <= m.right && n.top >= m.top && n.bottom <= m.bottom, Math.abs((n.left + n.right) - (m.left + m.right)) / 2]")
+    expect(over[0] and over[1] <= 1, f"the notice does not open over the main window: {over}")
+    page.by_id("notice-ok").click()
+    # Results are written only once every notice is closed: a refused click that also writes
+    # its result box leaves the box as it was while its first notice is open.
+    chosen = None
+    for name, button, options, typed in [case for case in CASES if BUTTONS[case[1]][1] == 2]:
+        page.open()
+        page.show_mode(2)
+        for option in options:
+            page.by_id(option).click()
+        for box in BUTTONS[button][2]:
+            if box in typed:
+                page.js("document.getElementById(arguments[0]).value = arguments[1]", box, typed[box])
+        texts = page.js(READ_BOXES, BUTTONS[button][2])
+        kind = OPTIONS[options[0]][1] if options else -1
+        notices, assigned = native([(button, kind, 0, texts)])[0]
+        if notices and "txt_point_exp" in assigned:
+            chosen = name
+            page.js("document.getElementById('txt_point_exp').value = arguments[0]", SENTINEL)
+            page.by_id(button).click()
+            time.sleep(0.05)
+            held = page.js("return [document.getElementById('notice').open, document.getElementById('txt_point_exp').value]")
+            expect(held == [True, SENTINEL], f"{name}: with its first notice open the result box holds {held}")
+            break
+    expect(chosen is not None, "no case of mode 3 both gives a notice and writes its result")
+    plain_screen(page)
+    print("ok: menus, notices and their order", flush=True)
+
+
+def png_size(path):
+    with open(path, "rb") as image:
+        head = image.read(24)
+    expect(head[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is no PNG")
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+
+
+def check_installable(server):
+    """What a phone needs to install the page, and what a search engine reads before any script
+    runs; the page served compressed."""
+    import json
+    import urllib.request
+    with open(os.path.join(PAGE, "manifest.webmanifest"), encoding="utf-8") as file:
+        manifest = json.load(file)
+    for key in ("name", "short_name", "start_url", "background_color", "theme_color"):
+        expect(manifest.get(key), f"the manifest has no {key}")
+    expect(manifest.get("display") == "standalone", f"the manifest's display is {manifest.get('display')}")
+    sizes = {}
+    for icon in manifest["icons"]:
+        if icon["type"] == "image/png":
+            got = png_size(os.path.join(PAGE, icon["src"]))
+            expect(icon["sizes"] == f"{got[0]}x{got[1]}", f"{icon['src']} is {got}, not {icon['sizes']}")
+            sizes.setdefault(icon.get("purpose", "any"), set()).add(got[0])
+    expect({192, 512} <= sizes.get("any", set()) and 512 in sizes.get("maskable", set()),
+           f"the manifest's PNG icons are {sizes}")
+    with open(os.path.join(PAGE, "index.html"), encoding="utf-8") as file:
+        html = file.read()
+    expect('<html lang="ko">' in html, "the page's language is not Korean")
+    expect("<title>Orvane(v1.11)</title>" in html, "the page's static title is not the main window's caption")
+    description = re.search(r'<meta name="description" content="([^"]+)">', html)
+    expect(description and re.search("[가-힣]", description.group(1)), "the page has no description")
+    expect(re.search(r'<meta name="theme-color" content="#[0-9a-f]{6}">', html), "the page has no theme colour")
+    touch = re.search(r'<link rel="apple-touch-icon" href="([^"]+)">', html)
+    expect(touch and png_size(os.path.join(PAGE, touch.group(1))) == (180, 180), "the page has no 180 px apple-touch-icon")
+    blocking = [tag for tag in re.findall(r"<script[^>]*>", html) if "defer" not in tag and "async" not in tag]
+    expect(blocking == [], f"scripts that hold up the first paint: {blocking}")
+    for name in ("", "orvane.js", "page.js", "page.css", "manifest.webmanifest"):
+        request = urllib.request.Request(server.url + name, headers={"Accept-Encoding": "gzip"})
+        with urllib.request.urlopen(request) as answer:
+            expect(answer.headers.get("Content-Encoding") == "gzip", f"{name or 'the page'} is served uncompressed")
+    print("ok: installable, described, compressed", flush=True)
+
+
 def main():
     server = Server(PAGE)
     browser = None
@@ -865,13 +1262,17 @@ def main():
         browser = Browser()
         page = Page(browser.driver, server.url)
         for check in (check_cases, check_random_clicks, check_layout, check_focus_and_keys,
-                      check_about, check_notice, check_screens):
+                      check_about, check_notice, check_screens, check_names, check_about_modeless,
+                      check_page_faults, check_judges, check_phone):
             try:
+                began = time.monotonic()
                 check(page)
+                print(f"   {check.__name__}: {time.monotonic() - began:.1f} s", flush=True)
             except WebDriverException as error:
                 expect(False, f"{check.__name__} stopped: {error.msg}")
         errors = [entry["message"] for entry in browser.driver.get_log("browser") if entry["level"] == "SEVERE"]
         expect(errors == [], f"the page reported errors: {errors}")
+        check_installable(server)
         check_offline(page, server)
         check_new_release(page, server)
         check_file_page(page)

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+#include "app/spoken_names.h"
+
+namespace orvane::app {
+
+std::string SpokenCaption(std::string_view caption) {
+  const auto trimmed = [&caption] {
+    while (!caption.empty() && caption.back() == ' ') caption.remove_suffix(1);
+  };
+  trimmed();
+  if (!caption.empty() && caption.back() == ':') {
+    caption.remove_suffix(1);
+    trimmed();
+  }
+  return std::string(caption);
+}
+
+const ControlRow* LabelOf(std::span<const ControlRow> rows, std::string_view control) {
+  for (const ControlRow& row : rows) {
+    if (row.labelFor && control == row.labelFor) return &row;
+  }
+  return nullptr;
+}
+
+std::string SpokenName(std::span<const ControlRow> rows, const ControlRow& control,
+                       std::string_view labelCaption) {
+  std::string name = SpokenCaption(labelCaption);
+  if (!control.container) return name;
+  for (const ControlRow& row : rows) {
+    if (row.kind == ControlKind::Frame && std::string_view(row.name) == control.container) {
+      return SpokenCaption(row.caption) + " " + name;
+    }
+  }
+  return name;
+}
+
+std::string SpokenName(std::span<const ControlRow> rows, const ControlRow& control) {
+  const ControlRow* label = LabelOf(rows, control.name);
+  return SpokenName(rows, control, label ? label->caption : control.caption);
+}
+
+}  // namespace orvane::app
