@@ -4,19 +4,26 @@
 
     web_bench.py PAGE_FOLDER [ROUNDS]
 
-Prints the page's whole transfer gzipped, the median time from navigation to the first usable
-click (a first visit in a new profile, and a return visit served by the service worker), and
-the median time of a click of a few buttons, measured in the page (from pressing the button
-to its result in its box). It sets no limits.
+Prints the page's whole transfer gzipped; the median time from navigation to the first click
+that answers, beside a blank page's from the same server in the same browser, in interleaved
+pairs (a first visit in a new profile, and a return visit served by the service worker); the
+median time of a click of a few buttons, measured in the page (from pressing the button to its
+result in its box); and Lighthouse's four scores on a desktop and on a phone. It sets no
+limits: a score under 95 (accessibility: under 100) is reported, not failed, as scores move with
+the machine's load.
 """
 import gzip
+import json
 import os
+import shutil
 import statistics
+import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from browser import Browser, Server  # noqa: E402
+from browser import FIRST_ANSWER, Browser, Server, find_program, judge  # noqa: E402
 
 PAGE = sys.argv[1]
 ROUNDS = int(sys.argv[2]) if len(sys.argv) > 2 else 15
@@ -43,6 +50,82 @@ TIME_CLICKS = """
     return (performance.now() - start) / times;"""
 
 
+# A blank page that answers a click as soon as it is parsed: the floor for the page's own.
+BLANK = """<!doctype html><html lang="en"><title>blank</title>
+<input id="blank-result" aria-label="result"><button id="blank-button"
+onclick="document.getElementById('blank-result').value = '1'">answer</button></html>"""
+
+def first_answer(driver, url):
+    driver.get(url)
+    for _ in range(1000):
+        answered = driver.execute_script("return window.orvaneFirstAnswer")
+        if answered:
+            return float(answered)
+        time.sleep(0.005)
+    raise RuntimeError(f"{url} never answered a click")
+
+
+def probing(browser):
+    browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_ANSWER})
+    return browser
+
+
+def ready_pairs(server, rounds):
+    """The first answering click of the page and of the blank page, interleaved."""
+    first = {"page": [], "blank": []}
+    for _ in range(rounds):
+        for kind, address in (("page", server.url), ("blank", server.url + "blank.html")):
+            browser = probing(Browser())
+            try:
+                first[kind].append(first_answer(browser.driver, address))
+            finally:
+                browser.close()
+    again = {"page": [], "blank": []}
+    browser = probing(Browser())
+    try:
+        driver = browser.driver
+        first_answer(driver, server.url)
+        for _ in range(100):  # until the service worker holds the page
+            if driver.execute_script("return !!navigator.serviceWorker.controller"):
+                break
+            time.sleep(0.02)
+            first_answer(driver, server.url)
+        for _ in range(rounds * 3):
+            for kind, address in (("page", server.url), ("blank", server.url + "blank.html")):
+                again[kind].append(first_answer(driver, address))
+    finally:
+        browser.close()
+    for visit, times in (("first visit", first), ("return visit", again)):
+        page, blank = statistics.median(times["page"]), statistics.median(times["blank"])
+        print(f"first click that answers, {visit}: median {page:.0f} ms, a blank page {blank:.0f} ms:"
+              f" {page / blank:.2f}x over {len(times['page'])} interleaved pairs")
+
+
+def lighthouse(url):
+    """Lighthouse's four scores on a desktop and on a phone, in Debian's Chromium."""
+    flags = "--headless=new --disable-gpu --disable-background-networking --disable-component-update" \
+            " --disable-sync --no-first-run"
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        flags += " --no-sandbox"
+    chromium = find_program(["chromium", "chromium-browser"], "CHROMIUM")
+    node = find_program(["node", "nodejs"], "NODE")
+    for form, preset in (("desktop", ["--preset=desktop"]), ("mobile", [])):
+        with tempfile.TemporaryDirectory(prefix="orvane-lighthouse-") as folder:
+            report = os.path.join(folder, "report.json")
+            subprocess.run([node, judge("lighthouse/cli/index.js"), url, *preset, "--quiet",
+                            f"--chrome-path={chromium}", f"--chrome-flags={flags}",
+                            "--only-categories=performance,accessibility,best-practices,seo",
+                            "--output=json", f"--output-path={report}"],
+                           check=True, env={**os.environ, "TMPDIR": folder}, timeout=180)
+            with open(report, encoding="utf-8") as file:
+                found = json.load(file)
+        scores = {key: round(category["score"] * 100) for key, category in found["categories"].items()}
+        low = [key for key, score in scores.items() if score < (100 if key == "accessibility" else 95)]
+        print(f"Lighthouse {found['lighthouseVersion']}, {form}: " +
+              ", ".join(f"{key} {score}" for key, score in scores.items()) +
+              (f" (under the goal: {', '.join(low)})" if low else ""))
+
+
 def ready_after_navigation(driver, url):
     driver.get(url)
     for _ in range(400):
@@ -58,8 +141,15 @@ def main():
     weight = sum(len(gzip.compress(open(os.path.join(PAGE, f), "rb").read(), 9, mtime=0))
                  for f in files)
     print(f"page weight: {weight / 1000:.1f} kB gzipped ({len(files)} files)")
-    server = Server(PAGE)
+    # The page's folder with the blank page beside it, served as scripts/web serves the page.
+    served = tempfile.mkdtemp(prefix="orvane-bench-")
+    shutil.copytree(PAGE, os.path.join(served, "page"))
+    with open(os.path.join(served, "page", "blank.html"), "w", encoding="utf-8") as blank:
+        blank.write(BLANK)
+    server = Server(os.path.join(served, "page"))
     try:
+        ready_pairs(server, max(3, ROUNDS // 3))
+        lighthouse(server.url)
         first = []
         for _ in range(max(3, ROUNDS // 3)):
             browser = Browser()
@@ -91,6 +181,7 @@ def main():
             browser.close()
     finally:
         server.stop()
+        shutil.rmtree(served, ignore_errors=True)
     return 0
 
 

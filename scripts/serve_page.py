@@ -16,6 +16,18 @@ import signal
 import sys
 
 
+@functools.lru_cache(maxsize=64)
+def _compressed(path, mtime, size):
+    with open(path, "rb") as file:
+        return gzip.compress(file.read(), 9, mtime=0)
+
+
+def compressed(path):
+    """A file gzipped, once for each version of it."""
+    status = os.stat(path)
+    return _compressed(path, status.st_mtime_ns, status.st_size)
+
+
 class _Body:
     """A compressed body, read once by the handler's copy to the socket."""
 
@@ -47,8 +59,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             return super().send_head()
         if not self.path.split("?", 1)[0].endswith("/") and os.path.isdir(self.translate_path(self.path)):
             return super().send_head()  # the redirect to the folder's address
-        with open(path, "rb") as file:
-            body = gzip.compress(file.read(), 6, mtime=0)
+        body = compressed(path)
         self.send_response(200)
         self.send_header("Content-Type", kind)
         self.send_header("Content-Encoding", "gzip")

@@ -96,7 +96,7 @@
       case 'PictureBox':
         // A stop of the window's focus order, so named by the window's caption.
         node = make('img', 'picture');
-        node.src = 'orvane.png';
+        node.src = 'orvane.svg';
         node.alt = pictureName;
         node.tabIndex = 0;
         break;
@@ -186,7 +186,7 @@
   const titleBar = (windowName, caption, heading) => {
     const bar = make('div', 'titlebar');
     const icon = make('img', 'titlebar-icon');
-    icon.src = 'orvane.png';
+    icon.src = 'orvane.svg';
     icon.alt = '';
     const text = make(heading, 'caption');
     text.id = `${windowName}-caption`;
@@ -570,16 +570,6 @@
     root.classList.toggle('phone', needed > root.clientWidth);
   };
 
-  // Every calculate button answered once, unseen, so that the first click of the user's is as
-  // quick as the next: the browser compiles the program's code as it first runs it.
-  const warmUp = () => {
-    for (const panel of page.main.panels) {
-      for (const row of panel.controls) {
-        if (row.kind === 'CommandButton') call('orvane_press', row.name);
-      }
-    }
-  };
-
   const start = (compiled) => {
     program = compiled;
     const described = program.ccall('orvane_page', 'string', [], []);
@@ -590,7 +580,6 @@
     drawNoticeBox();
     fitToScreen();
     addEventListener('resize', fitToScreen);
-    warmUp();
     // Ready once a click can answer: drawn, laid out and painted.
     requestAnimationFrame(() => setTimeout(() => {
       document.documentElement.dataset.ready = String(Math.round(performance.now()));

@@ -17,6 +17,28 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SERVE = os.path.join(HERE, "..", "..", "scripts", "serve_page.py")
 
 
+# From before the first script of each page: a click of its first calculate button tried at
+# every turn of the page's event loop, until one writes its result; the time of that click, and
+# when the page was first seen stamped ready.
+FIRST_ANSWER = """(() => {
+  const channel = new MessageChannel();
+  const probe = () => {
+    if (!window.orvaneStamped && document.documentElement && document.documentElement.dataset.ready) {
+      window.orvaneStamped = performance.now();
+    }
+    const button = document.getElementById('cmd_체력계산') || document.getElementById('blank-button');
+    const box = document.getElementById('txt_나중체력') || document.getElementById('blank-result');
+    if (button && box) {
+      button.click();
+      if (box.value) { window.orvaneFirstAnswer = performance.now(); return; }
+    }
+    channel.port2.postMessage(0);
+  };
+  channel.port1.onmessage = probe;
+  probe();
+})();"""
+
+
 def stop(process):
     """Ends a process we started and waits for it; a process that ignores SIGTERM is killed."""
     if process.poll() is not None:

@@ -23,7 +23,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Browser, Server, judge  # noqa: E402
+from browser import FIRST_ANSWER, Browser, Server, judge  # noqa: E402
 
 PAGE, NATIVE, SHOTS = sys.argv[1:4]
 TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -1212,6 +1212,25 @@ def check_page_faults(page):
     print("ok: menus, notices and their order", flush=True)
 
 
+def check_ready_stamp(page):
+    """The page says it is ready only once a click answers: a click tried at every turn of its
+    event loop from the start answers no later than the stamp."""
+    driver = page.driver
+    script = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_ANSWER})
+    try:
+        page.open()
+        for _ in range(200):
+            times = page.js("return [window.orvaneFirstAnswer, window.orvaneStamped]")
+            if times[0]:
+                break
+            time.sleep(0.01)
+        expect(times[0] and (times[1] is None or times[1] >= times[0]),
+               f"the page is stamped ready at {times[1]} ms, its first click answers at {times[0]}")
+    finally:
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+    print("ok: the ready stamp", flush=True)
+
+
 def png_size(path):
     with open(path, "rb") as image:
         head = image.read(24)
@@ -1263,7 +1282,7 @@ def main():
         page = Page(browser.driver, server.url)
         for check in (check_cases, check_random_clicks, check_layout, check_focus_and_keys,
                       check_about, check_notice, check_screens, check_names, check_about_modeless,
-                      check_page_faults, check_judges, check_phone):
+                      check_page_faults, check_judges, check_phone, check_ready_stamp):
             try:
                 began = time.monotonic()
                 check(page)
