@@ -26,6 +26,7 @@
 #include "app/controls.h"
 #include "app/notice_box.h"
 #include "app/screen_fit.h"
+#include "app/spoken_names.h"
 
 namespace orvane::app {
 
@@ -105,6 +106,11 @@ void MainWindow::BuildPanels() {
     }
     for (const ControlRow& row : layout.controls) {
       if (row.labelFor) qobject_cast<QLabel*>(find(row.name))->setBuddy(find(row.labelFor));
+      // A box is read out by its label's caption without the separator after it, and by its
+      // frame's caption too.
+      if (row.kind == ControlKind::TextBox) {
+        find(row.name)->setAccessibleName(Utf8(SpokenName(layout.controls, row)));
+      }
     }
     for (std::size_t i = 1; i < layout.focusOrder.size(); ++i) {
       setTabOrder(find(layout.focusOrder[i - 1]), find(layout.focusOrder[i]));
@@ -169,6 +175,16 @@ void MainWindow::ApplyOutcome(const calc::CalcOutcome& outcome) {
       QLabel* label = captions_[Index(std::get<calc::Caption>(assignment.target))];
       label->setText(text);
       if (label->property("autoSize").toBool()) label->adjustSize();
+      // The label's new caption renames the box it labels.
+      if (QWidget* labelled = label->buddy()) {
+        for (const PanelLayout& panel : MainPanels()) {
+          for (const ControlRow& row : panel.controls) {
+            if (labelled->objectName() == Utf8(row.name)) {
+              labelled->setAccessibleName(Utf8(SpokenName(panel.controls, row, assignment.text)));
+            }
+          }
+        }
+      }
     }
   }
 }

@@ -702,11 +702,43 @@ class MainWindowTest : public QObject {
     const auto name = [this](const char* control) {
       return QAccessible::queryAccessibleInterface(Find(control))->text(QAccessible::Name);
     };
-    QCOMPARE(name("txt_체력"), QString("순수체력"));
-    QCOMPARE(name("txt_나중체력"), QString("결과체력"));
-    QCOMPARE(name("txt_obj_해야할경험치"), QString("해야 하는 경험치의 양 : "));
-    QCOMPARE(name("txt_point_current_con"), QString("Con"));
-    QCOMPARE(name("txt_AEXP_목표어빌경험치"), QString("목표어빌까지의 경험치 : "));
+    // Each box by its label's caption without the separator after it, with its frame's first.
+    const std::pair<const char*, const char*> boxes[] = {
+        {"txt_체력", "순수체력"},
+        {"txt_마력", "순수마력"},
+        {"txt_현재경험치", "현재 경험치"},
+        {"txt_나중체력", "결과체력"},
+        {"txt_나중마력", "결과마력"},
+        {"txt_남은경험치", "남은 경험치"},
+        {"txt_obj_순수체력", "순수체력"},
+        {"txt_obj_순수마력", "순수마력"},
+        {"txt_obj_목표체력", "목표체력"},
+        {"txt_obj_목표마력", "목표마력"},
+        {"txt_obj_해야할경험치", "해야 하는 경험치의 양"},
+        {"txt_point_unit", "몇개씩 끊어서 사실겁니까?"},
+        {"txt_point_sub_current_str", "현재포인트 Str"},
+        {"txt_point_sub_current_int", "현재포인트 Int"},
+        {"txt_point_sub_current_wis", "현재포인트 Wis"},
+        {"txt_point_current_con", "현재포인트 Con"},
+        {"txt_point_sub_current_dex", "현재포인트 Dex"},
+        {"txt_point_sub_object_str", "목표포인트 Str"},
+        {"txt_point_sub_object_int", "목표포인트 Int"},
+        {"txt_point_sub_object_wis", "목표포인트 Wis"},
+        {"txt_point_sub_object_con", "목표포인트 Con"},
+        {"txt_point_sub_object_dex", "목표포인트 Dex"},
+        {"txt_point_hp", "순수체력"},
+        {"txt_point_exp", "당신이 모아야 하는 경험치"},
+        {"txt_ability_ability", "필경을 알고 싶은 어빌리티를 입력하세요"},
+        {"txt_ability_exp", "어빌필요경험치"},
+        {"txt_AEXP_현재어빌", "현재어빌을 입력하세요"},
+        {"txt_AEXP_목표어빌", "목표어빌을 입력하세요"},
+        {"txt_AEXP_AEXP", "현재 A.EXP를 입력하세요"},
+        {"txt_AEXP_목표어빌경험치", "목표어빌까지의 경험치"},
+    };
+    for (const auto& [box, spoken] : boxes) QCOMPARE(name(box), QString(spoken));
+    QCOMPARE(window_->findChildren<QLineEdit*>().size(), qsizetype(std::size(boxes)));
+    // The captions on the screen keep their separators.
+    QCOMPARE(Find<QLabel>("Label11")->text(), QString("해야 하는 경험치의 양 : "));
     QCOMPARE(name("opt_point_warrior"), QString("전사"));
     QCOMPARE(name("cmd_obj_체마계산"), QString("체/마 계산"));
     // The name follows a label whose caption a calculation changes.
