@@ -5,8 +5,10 @@
 
 # Whether an installed package provides this one (a Node.js from elsewhere provides npm).
 provided() {
-  dpkg-query -W -f='${db:Status-Abbrev} ${Provides}\n' 2>/dev/null |
-    grep '^ii' | grep -Eq "[ ,]$1( |,|\$)"
+  local installed
+  # Read whole before matching: grep -q stopping early would fail the pipe under pipefail.
+  installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Provides}\n' 2>/dev/null | grep '^ii')
+  grep -Eq "[ ,]$1( |,|\$)" <<< "$installed"
 }
 
 install_missing() {
