@@ -570,6 +570,17 @@
     root.classList.toggle('phone', needed > root.clientWidth);
   };
 
+  // Opened over http, the page can be installed and keeps its files for use without the
+  // network; from file:// it has them already.
+  const offerOffline = () => {
+    if (!location.protocol.startsWith('http')) return;
+    const manifest = make('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+  };
+
   const start = (compiled) => {
     program = compiled;
     const described = program.ccall('orvane_page', 'string', [], []);
@@ -580,22 +591,16 @@
     drawNoticeBox();
     fitToScreen();
     addEventListener('resize', fitToScreen);
-    // Ready once a click can answer: drawn, laid out and painted.
+    // Ready once a click can answer: drawn, laid out and painted. Only then is the service
+    // worker asked to keep the page's files, which would otherwise fetch them all again while
+    // the page is still starting.
     requestAnimationFrame(() => setTimeout(() => {
       document.documentElement.dataset.ready = String(Math.round(performance.now()));
+      offerOffline();
     }, 0));
   };
 
   // The program reads each box's text through this, when a button asks for it.
   OrvaneProgram({ boxText: (id) => byId(id).value }).then(start);
 
-  // Opened over http, the page can be installed and keeps its files for use without the
-  // network; from file:// it has them already.
-  if (location.protocol.startsWith('http')) {
-    const manifest = make('link');
-    manifest.rel = 'manifest';
-    manifest.href = 'manifest.webmanifest';
-    document.head.append(manifest);
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
-  }
 })();
