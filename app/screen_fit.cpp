@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/screen_fit.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -44,14 +45,41 @@ QRect WindowFrame(const QWidget* window) {
   return window->frameGeometry();
 }
 
+namespace {
+
+QMargins FrameMargins(const QWidget* window) {
+  const QRect frame = WindowFrame(window);
+  const QRect inner = window->geometry();
+  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+          frame.bottom() - inner.bottom()};
+}
+
+// The frame around a window, or, while the window manager has not framed it yet (an X11 window
+// just shown), the frame of another window of the program that it has framed, which is drawn
+// alike.
+QMargins ExpectedFrameMargins(const QWidget* window) {
+  const QMargins own = FrameMargins(window);
+  if (!own.isNull()) return own;
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (other == window || !other->isVisible() || other->isMinimized()) continue;
+    const QMargins seen = FrameMargins(other);
+    if (!seen.isNull()) return seen;
+  }
+  return own;
+}
+
+}  // namespace
+
 void FitOnScreen(QWidget* window) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen->availableGeometry();
-  const QSize room = area.size() - (WindowFrame(window).size() - window->size());
+  const QMargins frame = ExpectedFrameMargins(window);
+  const QSize room =
+      area.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
   if (window->width() > room.width() || window->height() > room.height()) {
     window->resize(window->size().boundedTo(room));
   }
-  window->move(window->pos() + LeastMoveWithin(WindowFrame(window), area));
+  window->move(window->pos() + LeastMoveWithin(window->geometry().marginsAdded(frame), area));
 }
 
 }  // namespace orvane::app

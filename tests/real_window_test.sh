@@ -129,20 +129,28 @@ until_true 5 is_mapped "$about" ||
 close_and_expect_exit "$about"
 
 # At twice the scale the main window is larger than this 1024 x 768 screen: it shrinks onto the
-# screen, the window manager's frame and all, though that frame is known only once it is shown.
-frame_on_screen() {
+# screen, the window manager's frame and all, though that frame is known only once it is shown;
+# the About window opens on it too, to the pixel.
+frame_on_screen() {  # window
   local left right top bottom info X Y WIDTH HEIGHT
-  read -r left right top bottom <<< "$(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')"
-  info=$(xwininfo -id "$main")
+  read -r left right top bottom <<< "$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')"
+  info=$(xwininfo -id "$1")
   X=$(sed -n 's/.*Absolute upper-left X: *//p' <<< "$info")
   Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<< "$info")
   WIDTH=$(sed -n 's/.*Width: *//p' <<< "$info")
   HEIGHT=$(sed -n 's/.*Height: *//p' <<< "$info")
-  echo "main window ${WIDTH}x$HEIGHT+$X+$Y, frame $left $right $top $bottom"
+  echo "window ${WIDTH}x$HEIGHT+$X+$Y, frame $left $right $top $bottom"
   ((X - left >= 0 && Y - top >= 0 && X + WIDTH + right <= 1024 && Y + HEIGHT + bottom <= 768))
 }
 start_program 2
-until_true 5 frame_on_screen || fail "at twice the scale the main window, framed, runs past the screen: $(frame_on_screen)"
+until_true 5 frame_on_screen "$main" ||
+  fail "at twice the scale the main window, framed, runs past the screen: $(frame_on_screen "$main")"
+choose_maker
+until_true 10 has_window '^Orvane$' || fail "no About window at twice the scale"
+about=$(about_window)
+until_true 5 frame_on_screen "$about" ||
+  fail "at twice the scale the About window, framed, runs past the screen: $(frame_on_screen "$about")"
+wmctrl -i -c "$about"
 close_and_expect_exit "$main"
 
 finish "real window"
