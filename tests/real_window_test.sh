@@ -49,6 +49,15 @@ for mode in 1 2 3 4 5; do
   import -window "$main" "$shots/mode$mode.png" || fail "no screenshot of mode $mode"
 done
 
+# Moved by the player partly off the screen, the main window stays where it was put: it is
+# fitted onto the screen when it opens, not at every move.
+left_of_screen() { (($(sed -n 's/.*Absolute upper-left X: *//p' <<< "$(xwininfo -id "$main")") < 0)); }
+xdotool windowmove "$main" -200 100
+until_true 5 left_of_screen || fail "moved to x = -200, the main window did not stay there"
+sleep 0.3
+left_of_screen || fail "moved to x = -200, the main window went back onto the screen"
+xdotool windowmove "$main" 0 0
+
 # A notice box: mode 2, a target HP below the current one. It offers only close.
 choose_item alt+m 1
 xdotool type 1120
