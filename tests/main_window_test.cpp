@@ -236,6 +236,24 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(box->hasFocus());
         const QImage focused = box->grab().toImage();
         QVERIFY2(focused != unfocused, qPrintable(QString("%1 under %2").arg(name, styleName)));
+        // The Windows style leaves the box's own frame as it is and draws the focus inside it
+        // (Fusion colours the frame itself).
+        if (QString(styleName) == "Windows") {
+          const int ring = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) *
+                           qRound(focused.devicePixelRatio());
+          int changed = 0;
+          for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+              const bool onFrame = x < ring || y < ring || x >= focused.width() - ring ||
+                                   y >= focused.height() - ring;
+              if (onFrame && focused.pixel(x, y) != unfocused.pixel(x, y)) ++changed;
+            }
+          }
+          QVERIFY2(
+              changed == 0,
+              qPrintable(
+                  QString("%1: the focus changes %2 pixels of its frame").arg(name).arg(changed)));
+        }
         box->setStyle(nullptr);
       }
     }
