@@ -2,8 +2,6 @@
 #include "app/application.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include "app/controls.h"
@@ -12,14 +10,11 @@
 namespace orvane::app {
 
 void SetUpApplication() {
-  // Qt's own texts (a text box's context menu, the names of keys) in Korean, like every text
-  // the program sets itself: from the system's Qt translations on Linux, and on Windows, where
-  // Qt finds its prefix in the program's folder, from a translations folder beside the exe.
-  // Without the translation they stay English, and nothing else changes.
+  // Qt's own texts (the boxes' and scroll bars' menus, what the widgets tell a screen reader)
+  // in Korean, like every text the program sets itself: the program's own translation, built
+  // into it, the same on every platform.
   auto* translator = new QTranslator(qApp);
-  if (translator->load(QLocale(QLocale::Korean, QLocale::SouthKorea), QStringLiteral("qtbase"),
-                       QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (translator->load(QStringLiteral(":/translations/qt_ko.qm"))) {
     QCoreApplication::installTranslator(translator);
   }
   QApplication::setApplicationName(QStringLiteral("Orvane"));

@@ -46,7 +46,7 @@ Version: $version
 Architecture: $(dpkg --print-architecture)
 Maintainer: Orvane developers <dev@orvane.invalid>
 Installed-Size: $installed_size
-Depends: $shlibs, fonts-nanum | fonts-noto-cjk, qt6-translations-l10n
+Depends: $shlibs, fonts-nanum | fonts-noto-cjk
 Section: non-free/utils
 Priority: optional
 Description: character growth calculator for an online role-playing game

@@ -39,12 +39,13 @@ install_missing() {
   rm -f "$log"
 }
 
-# What building the program needs; packaging/make_deb.sh gives the .deb's build list from it.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev librsvg2-bin)
+# What building the program needs (lrelease compiles its Korean translation of Qt's texts);
+# packaging/make_deb.sh gives the .deb's build list from it.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-l10n-tools libgl-dev librsvg2-bin)
 
-# What running it needs besides: Qt's platform plugins (only recommended by Qt's libraries), a
-# Hangul font and Qt's own Korean texts.
-RUN_PACKAGES=(qt6-qpa-plugins fonts-nanum qt6-translations-l10n)
+# What running it needs besides: Qt's platform plugins (only recommended by Qt's libraries) and
+# a Hangul font.
+RUN_PACKAGES=(qt6-qpa-plugins fonts-nanum)
 
 # What the tests need besides: GoogleTest, GoogleMock and Google Benchmark, clang's libFuzzer
 # and sanitizers, the package checks, a real X11 display with a window manager to drive, and the
@@ -57,9 +58,10 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-d
 # for its release archive.
 WEB_PACKAGES=(cmake ninja-build emscripten librsvg2-bin zip python3)
 
-# What the Windows build needs: Debian's Qt for its host tools and its source, mingw-w64 with
-# posix threads, the icon tools, and wine with a display and window manager for the check.
-WINDOWS_PACKAGES=(cmake ninja-build g++ qt6-base-dev dpkg-dev xz-utils
+# What the Windows build needs: Debian's Qt for its host tools (lrelease and lupdate among them)
+# and its source, mingw-w64 with posix threads, the icon tools, and wine with a display and
+# window manager for the check.
+WINDOWS_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-l10n-tools dpkg-dev xz-utils
                   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                   librsvg2-bin icoutils unzip wine wine64 xvfb x11-utils xdotool xclip openbox
                   wmctrl imagemagick fonts-nanum zip python3)

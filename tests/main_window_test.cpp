@@ -191,31 +191,80 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->focusWidget(), result);
   }
 
+  // The items of the context menu a right click on this control opens, as a screen reader reads
+  // them from the accessibility tree. A scroll bar's menu runs a loop of its own until closed:
+  // it is read and closed from inside that loop.
+  static QStringList ContextMenuItems(QWidget* target) {
+    QStringList names;
+    bool read = false;
+    QTimer reader;
+    reader.setInterval(10);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu || read) return;
+      QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(menu);
+      for (int i = 0; tree && i < tree->childCount(); ++i) {
+        QAccessibleInterface* item = tree->child(i);
+        if (item->role() != QAccessible::Separator) names << item->text(QAccessible::Name);
+      }
+      read = true;
+      menu->close();
+    });
+    reader.start();
+    const QPoint inside = target->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, target->mapToGlobal(inside));
+    QApplication::sendEvent(target, &rightClick);
+    if (!QTest::qWaitFor([&read] { return read; }, 5000)) return {"no context menu opened"};
+    return names;
+  }
+
   void qtsOwnTextsAreKorean() {
-    // The context menu that Qt itself gives a text box, opened as a right click opens it and
-    // read as a screen reader reads it, from the accessibility tree: Qt's Korean translation.
-    const QStringList expected{"실행 취소(U)\tCtrl+Z", "다시 실행(R)\tCtrl+Y",
+    // Every context menu the program has, in the program's own Korean translation of Qt's
+    // texts (the shortcuts as Qt writes them).
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    const QStringList editable{"실행 취소(U)\tCtrl+Z", "다시 실행(R)\tCtrl+Y",
                                "잘라내기(T)\tCtrl+X",  "복사(C)\tCtrl+C",
                                "붙여넣기(P)\tCtrl+V",  "삭제",
                                "모두 선택\tCtrl+A"};
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QLineEdit* box = Box("txt_체력");
-    const QPoint inside = box->rect().center();
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, box->mapToGlobal(inside));
-    QApplication::sendEvent(box, &rightClick);
-    QTRY_VERIFY2(qobject_cast<QMenu*>(QApplication::activePopupWidget()),
-                 "a right click opened no context menu");
-    QWidget* menu = QApplication::activePopupWidget();
-    QStringList names;
-    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(menu);
-    QVERIFY(tree);
-    for (int i = 0; i < tree->childCount(); ++i) {
-      QAccessibleInterface* item = tree->child(i);
-      if (item->role() != QAccessible::Separator) names << item->text(QAccessible::Name);
+    const QStringList locked{"복사(C)\tCtrl+C", "모두 선택\tCtrl+A"};
+    const QStringList vertical{"여기로 스크롤",  "맨 위",       "맨 아래",      "한 페이지 위",
+                               "한 페이지 아래", "위로 스크롤", "아래로 스크롤"};
+    const QStringList horizontal{"여기로 스크롤",    "왼쪽 끝",          "오른쪽 끝",
+                                 "한 페이지 왼쪽",   "한 페이지 오른쪽", "왼쪽으로 스크롤",
+                                 "오른쪽으로 스크롤"};
+    const auto hangul = [](const QStringList& items) {
+      for (const QString& item : items) {
+        if (!std::any_of(item.begin(), item.end(),
+                         [](QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3; })) {
+          return false;
+        }
+      }
+      return !items.isEmpty();
+    };
+    Box("txt_나중체력")->setText("1150");
+    const std::pair<QWidget*, QStringList> menus[] = {{Box("txt_체력"), editable},
+                                                      {Box("txt_나중체력"), locked}};
+    for (const auto& [control, expected] : menus) {
+      const QStringList items = ContextMenuItems(control);
+      QVERIFY2(hangul(items), qPrintable(items.join(" | ")));
+      QCOMPARE(items, expected);
     }
-    menu->close();
-    QCOMPARE(names, expected);
+    // The panels' scroll bars, where the screen is too small for them.
+    auto* scroll = window_->findChild<QScrollArea*>("clientScroll");
+    QVERIFY(scroll);
+    const std::pair<QScrollBar*, QStringList> bars[] = {
+        {scroll->verticalScrollBar(), vertical}, {scroll->horizontalScrollBar(), horizontal}};
+    // On a screen too small for the window, as in the small-screen run, both show.
+    const QRect area = window_->screen()->availableGeometry();
+    const bool small = area.width() < 586 + 20 && area.height() < 453 + 40;
+    for (const auto& [bar, expected] : bars) {
+      QVERIFY2(bar->isVisible() || !small, "a scroll bar is missing on a small screen");
+      if (!bar->isVisible()) continue;
+      const QStringList items = ContextMenuItems(bar);
+      QVERIFY2(hangul(items), qPrintable(items.join(" | ")));
+      QCOMPARE(items, expected);
+    }
   }
 
   void emptyResultBoxesShowTheirFocus() {

@@ -15,9 +15,11 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in "fonts-nanum | fonts-noto-cjk" qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6; do
+for needed in "fonts-nanum | fonts-noto-cjk" libqt6widgets6 libqt6gui6 libqt6core6; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
+# Qt's Korean texts are the program's own, built into it: Qt's translations are not needed.
+[[ $depends != *qt6-translations-l10n* ]] || fail "Depends still names Qt's translations: $depends"
 # The .buildinfo's packages hold the build list, which scripts/deps.sh gives.
 installed=$(sed -n '/^Installed-Build-Depends:/,/^[^ ]/p' "$scratch"/out/*.buildinfo)
 build_packages=$(source "$(dirname "$0")/../scripts/deps.sh" && echo "${BUILD_PACKAGES[@]}")
