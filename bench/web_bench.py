@@ -70,6 +70,16 @@ def probing(browser):
     return browser
 
 
+def until_controlled(driver, load):
+    """Loads the page until its service worker holds it, as on a return visit."""
+    load()
+    for _ in range(100):
+        if driver.execute_script("return !!navigator.serviceWorker.controller"):
+            return
+        time.sleep(0.02)
+        load()
+
+
 def ready_pairs(server, rounds):
     """The first answering click of the page and of the blank page, interleaved."""
     first = {"page": [], "blank": []}
@@ -84,12 +94,7 @@ def ready_pairs(server, rounds):
     browser = probing(Browser())
     try:
         driver = browser.driver
-        first_answer(driver, server.url)
-        for _ in range(100):  # until the service worker holds the page
-            if driver.execute_script("return !!navigator.serviceWorker.controller"):
-                break
-            time.sleep(0.02)
-            first_answer(driver, server.url)
+        until_controlled(driver, lambda: first_answer(driver, server.url))
         for _ in range(rounds * 3):
             for kind, address in (("page", server.url), ("blank", server.url + "blank.html")):
                 again[kind].append(first_answer(driver, address))
@@ -162,12 +167,7 @@ def main():
         browser = Browser()
         try:
             driver = browser.driver
-            ready_after_navigation(driver, server.url)
-            for _ in range(100):  # until the service worker holds the page
-                if driver.execute_script("return !!navigator.serviceWorker.controller"):
-                    break
-                time.sleep(0.02)
-                ready_after_navigation(driver, server.url)
+            until_controlled(driver, lambda: ready_after_navigation(driver, server.url))
             again = [ready_after_navigation(driver, server.url) for _ in range(ROUNDS)]
             print(f"navigation to first usable click, return visit: median {statistics.median(again):.0f} ms"
                   f" over {len(again)} loads")

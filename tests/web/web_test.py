@@ -529,7 +529,6 @@ def check_random_clicks(page, count=400, batch=100):
     selected = {"class": -1, "second": 0}
     by_mode = [[], [], *([option for option in OPTIONS if option.startswith(prefix)]
                          for prefix in ("opt_point", "opt_ability", "opt_AEXP"))]
-    marks = [RESULTS[m] + (CAPTIONS if m == 0 else []) for m in range(5)]
     page.driver.set_script_timeout(120)
     compared = 0
     for start in range(0, count, batch):
@@ -546,23 +545,29 @@ def check_random_clicks(page, count=400, batch=100):
                 del texts["txt_point_hp"]  # as the option filled it
             plan.append({"button": button, "mode": mode, "options": options, "texts": texts})
             clicks.append([button, selected["class"], selected["second"], texts])
-        results = page.driver.execute_async_script(BATCH, plan, marks, SENTINEL, BOXES + CAPTIONS)
-        # A box the click did not type keeps what the option wrote into it.
-        for click, (_, shown) in zip(clicks, results):
-            for box in BUTTONS[click[0]][2]:
-                click[3].setdefault(box, shown[box])
-        for click, (notices, shown), expected in zip(plan, results, native(clicks)):
-            compare(f"random click {click['button']} {click['options']} {click['texts']}",
-                    click["mode"], {}, [tuple(n) for n in notices], shown, expected)
-            compared += 1
+        names = [f"random click {c['button']} {c['options']} {c['texts']}" for c in plan]
+        compared += compare_batch(page, plan, clicks, names)
     print(f"ok: {compared} random clicks compared", flush=True)
+
+
+def compare_batch(page, plan, clicks, names):
+    """Clicks written into the boxes and pressed by a script, all in one call, each compared
+    with the calculators' answer; returns how many."""
+    marks = [RESULTS[m] + (CAPTIONS if m == 0 else []) for m in range(5)]
+    results = page.driver.execute_async_script(BATCH, plan, marks, SENTINEL, BOXES + CAPTIONS)
+    # A box the click did not type keeps what the option wrote into it.
+    for click, (_, shown) in zip(clicks, results):
+        for box in BUTTONS[click[0]][2]:
+            click[3].setdefault(box, shown[box])
+    for name, click, (notices, shown), expected in zip(names, plan, results, native(clicks)):
+        compare(name, click["mode"], {}, [tuple(n) for n in notices], shown, expected)
+    return len(results)
 
 
 def check_cases_at_once(page):
     """The table of cases again, written into the boxes by a script: quicker than typing, for a
     second screen."""
     page.open()
-    marks = [RESULTS[m] + (CAPTIONS if m == 0 else []) for m in range(5)]
     selected = {"class": -1, "second": 0}
     plan, clicks = [], []
     for name, button, options, typed in CASES:
@@ -574,12 +579,7 @@ def check_cases_at_once(page):
                  if box in typed or box != "txt_point_hp"}
         plan.append({"button": button, "mode": mode, "options": options, "texts": texts})
         clicks.append([button, selected["class"], selected["second"], texts])
-    results = page.driver.execute_async_script(BATCH, plan, marks, SENTINEL, BOXES + CAPTIONS)
-    for click, (_, shown) in zip(clicks, results):
-        for box in BUTTONS[click[0]][2]:
-            click[3].setdefault(box, shown[box])
-    for (name, *_), click, (notices, shown), expected in zip(CASES, plan, results, native(clicks)):
-        compare(name, click["mode"], {}, [tuple(n) for n in notices], shown, expected)
+    compare_batch(page, plan, clicks, [case[0] for case in CASES])
     print(f"ok: {len(CASES)} cases at once", flush=True)
 
 
