@@ -55,14 +55,19 @@ BLANK = """<!doctype html><html lang="en"><title>blank</title>
 <input id="blank-result" aria-label="result"><button id="blank-button"
 onclick="document.getElementById('blank-result').value = '1'">answer</button></html>"""
 
-def first_answer(driver, url):
+def after_navigation(driver, url, script, what):
+    """Goes to the page and returns the time the script reads there, once it has one."""
     driver.get(url)
     for _ in range(1000):
-        answered = driver.execute_script("return window.orvaneFirstAnswer")
-        if answered:
-            return float(answered)
+        found = driver.execute_script(script)
+        if found:
+            return float(found)
         time.sleep(0.005)
-    raise RuntimeError(f"{url} never answered a click")
+    raise RuntimeError(f"{url} never {what}")
+
+
+def first_answer(driver, url):
+    return after_navigation(driver, url, "return window.orvaneFirstAnswer", "answered a click")
 
 
 def probing(browser):
@@ -132,13 +137,8 @@ def lighthouse(url):
 
 
 def ready_after_navigation(driver, url):
-    driver.get(url)
-    for _ in range(400):
-        ready = driver.execute_script("return document.documentElement.dataset.ready")
-        if ready:
-            return float(ready)
-        time.sleep(0.01)
-    raise RuntimeError("the page never became ready")
+    return after_navigation(driver, url, "return document.documentElement.dataset.ready",
+                            "became ready")
 
 
 def main():

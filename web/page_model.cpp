@@ -219,9 +219,7 @@ void AboutWindow(JsonWriter& json) {
 // The control a row of the main window names, by its object name.
 const ControlRow* FindRow(std::string_view name) {
   for (const PanelLayout& panel : app::MainPanels()) {
-    for (const ControlRow& row : panel.controls) {
-      if (name == row.name) return &row;
-    }
+    if (const ControlRow* row = RowNamed(panel.controls, name)) return row;
   }
   return nullptr;
 }

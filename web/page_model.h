@@ -13,8 +13,9 @@ namespace orvane::web {
 // buttons and options, all in JSON texts for the page's script. Elements are named by their
 // controls' object names, as the desktop's controls are.
 
-// Both windows, the menus and the notice's button: every control's kind, name, caption and
-// place in CSS pixels, each panel's focus order.
+// Both windows, the menus and the notice's button: every control's kind, name, caption, place
+// in CSS pixels and name for a screen reader, each panel's focus order and its column for a
+// narrow screen, and where the About window first stands.
 std::string PageJson();
 
 // The text of the element with this id.

@@ -373,6 +373,14 @@ class Page:
     def show_mode(self, mode):
         self.choose_menu("mode", MODES[mode][0])
 
+    def refuse(self, button):
+        """Mode 2 with a target HP below the current one, and this button pressed: a notice."""
+        self.show_mode(1)
+        self.by_id("txt_obj_순수체력").send_keys("5")
+        self.by_id("txt_obj_목표체력").send_keys("4")
+        self.by_id(button).click()
+        time.sleep(0.05)
+
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
 
@@ -814,11 +822,7 @@ def check_screens(page):
         expect(fits, f"{label}: the About window fits the screen")
         driver.save_screenshot(os.path.join(SHOTS, f"{label}-about.png"))
         page.by_id("cmdOK").click()
-        page.show_mode(1)
-        page.by_id("txt_obj_순수체력").send_keys("5")
-        page.by_id("txt_obj_목표체력").send_keys("4")
-        page.by_id("cmd_obj_체마계산").click()
-        time.sleep(0.05)
+        page.refuse("cmd_obj_체마계산")
         driver.save_screenshot(os.path.join(SHOTS, f"{label}-notice.png"))
         page.by_id("notice-ok").click()
     # The user may still zoom.
@@ -1112,11 +1116,7 @@ def check_judges(page):
         page.choose_menu("help", "maker")
         judged("the About window")
         page.by_id("cmdOK").click()
-        page.show_mode(1)
-        page.by_id("txt_obj_순수체력").send_keys("5")
-        page.by_id("txt_obj_목표체력").send_keys("4")
-        page.by_id("cmd_obj_체력계산").click()
-        time.sleep(0.05)
+        page.refuse("cmd_obj_체력계산")
         expect(page.open_dialog() == "notice", f"{label}: the refusal opens a notice")
         judged("a notice")
         page.by_id("notice-ok").click()
@@ -1177,11 +1177,7 @@ def check_page_faults(page):
     page.choose_menu("mode", MODES[0][0])
     expect(page.active() == "txt_현재경험치", f"choosing the current mode again moves the caret to {page.active()}")
     # A notice opens over the program's window.
-    page.show_mode(1)
-    page.by_id("txt_obj_순수체력").send_keys("5")
-    page.by_id("txt_obj_목표체력").send_keys("4")
-    page.by_id("cmd_obj_체력계산").click()
-    time.sleep(0.05)
+    page.refuse("cmd_obj_체력계산")
     over = page.js("const n = document.getElementById('notice').getBoundingClientRect(), m = document.getElementById('main').getBoundingClientRect(); return [n.left >= m.left && n.right <= m.right && n.top >= m.top && n.bottom <= m.bottom, Math.abs((n.left + n.right) - (m.left + m.right)) / 2]")
     expect(over[0] and over[1] <= 1, f"the notice does not open over the main window: {over}")
     page.by_id("notice-ok").click()
