@@ -68,6 +68,31 @@ QMargins ExpectedFrameMargins(const QWidget* window) {
   return own;
 }
 
+#ifdef Q_OS_WIN
+// At a scale such as 2 a Windows frame can be an odd number of the screen's pixels wide, which
+// device-independent pixels cannot hold: a window fitted in them can still run a pixel past the
+// area. So on Windows the fit is finished in the screen's own pixels, on the native window.
+void FitNatively(const QWidget* window) {
+  const auto handle = reinterpret_cast<HWND>(window->internalWinId());
+  RECT native;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (handle == nullptr || !GetWindowRect(handle, &native) ||
+      !GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    return;
+  }
+  const QRect area(QPoint(monitor.rcWork.left, monitor.rcWork.top),
+                   QPoint(monitor.rcWork.right - 1, monitor.rcWork.bottom - 1));
+  const QRect before(QPoint(native.left, native.top), QPoint(native.right - 1, native.bottom - 1));
+  QRect frame = before;
+  frame.setSize(frame.size().boundedTo(area.size()));
+  frame.translate(LeastMoveWithin(frame, area));
+  if (frame == before) return;
+  SetWindowPos(handle, nullptr, frame.left(), frame.top(), frame.width(), frame.height(),
+               SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+}
+#endif
+
 }  // namespace
 
 void FitOnScreen(QWidget* window) {
@@ -80,6 +105,9 @@ void FitOnScreen(QWidget* window) {
     window->resize(window->size().boundedTo(room));
   }
   window->move(window->pos() + LeastMoveWithin(window->geometry().marginsAdded(frame), area));
+#ifdef Q_OS_WIN
+  FitNatively(window);
+#endif
 }
 
 }  // namespace orvane::app

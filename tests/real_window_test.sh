@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 # Starts the built program in a real X11 window (Xvfb at 96 dpi, with the openbox window
 # manager), drives it by keyboard as a person would, saves a screenshot of every mode and of the
-# About window, and checks through the window manager how its windows behave: which window is
-# active, what the window manager lets the user do with each, and when the program ends.
+# About window, walks each panel's focus order with Tab and Shift+Tab (tests/focus_walk.py), and
+# checks through the window manager how its windows behave: which window is active, what the
+# window manager lets the user do with each, and when the program ends.
 set -uo pipefail
 program=$1
 shots=$2
@@ -44,9 +45,12 @@ close_and_expect_exit() {  # window
 start_program
 check_main_client_area "$main"
 
+# Each mode's screenshot, and Tab and Shift+Tab round its panel: every stop in the panel's
+# order, none outside it.
 for mode in 1 2 3 4 5; do
   choose_item alt+m $((mode - 1))
   import -window "$main" "$shots/mode$mode.png" || fail "no screenshot of mode $mode"
+  python3 "$(dirname "$0")/focus_walk.py" "$main" "$menu" "$mode" || fail "the focus order of mode $mode"
 done
 
 # Moved by the player partly off the screen, the main window stays where it was put: it is

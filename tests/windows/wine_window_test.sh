@@ -184,6 +184,12 @@ changed=$(compare -metric AE "$scratch/unfocused.png" "$scratch/focused.png" nul
   fail "txt_나중체력 shows no focus when Tabbed onto under the Windows style ($changed pixels differ)"
 tabs -5
 
+# Tab and Shift+Tab round each panel: every stop in the panel's order, none outside it.
+for mode in 1 2 3 4 5; do
+  show_mode "$mode"
+  python3 "$here/focus_walk.py" "$main" "$menu" "$mode" || fail "the focus order of mode $mode"
+done
+
 # The focused box's text, through the clipboard: select it all and copy, until the clipboard
 # holds something new.
 focused_text() {
@@ -485,10 +491,9 @@ start_display
 start_exe 192
 line=$(probe_window "Orvane(v1.11)")
 echo "probe on a small screen: $line"
-# Its client area, menu bar and panels, wholly on the screen. (Its frame may not be: wine
-# reckons a Windows frame around the client area that openbox has fitted to the screen.)
-frame_within "$(field "$line" inside)" "$(workarea)" ||
-  fail "on a 1024 x 768 screen the main window's client area $(field "$line" inside) runs past the screen $(workarea)"
+# Its frame, as Windows has it, wholly within the screen, to the pixel.
+frame_within "$(field "$line" frame)" "$(workarea)" ||
+  fail "on a 1024 x 768 screen the main window's frame $(field "$line" frame) runs past the screen $(workarea)"
 # Each button: its mode, a text for the panel's first box or "-", and how many Tabs from the
 # panel's first control reach the button (a group of option buttons is one stop of the Tab key).
 # Each press gives a result or a notice.
