@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 # orvane.exe in a real window under wine, on a display of its own with a window manager, driven
-# by keyboard as a person would. Each calculate button's result is read back from its box (by
-# selecting and copying it) and compared with what the Linux build's calculators give for the
-# same texts. A small probe run under wine reads Windows' own view of the windows (styles,
+# by keyboard as a person would. Tab and Shift+Tab walk each panel's focus order (as
+# tests/focus_walk.py sees it on the screen). Each calculate button's result is read back from
+# its box (by selecting and copying it) and compared with what the Linux build's calculators
+# give for the same texts. A small probe run under wine reads Windows' own view of the windows (styles,
 # owners, client areas and the foreground window), which can differ from what wine tells X. Then
 # the program runs again at 96, 120, 144 and 192 dpi, and at 192 dpi on a 1024 x 768 screen,
 # too small for it. A screenshot of every mode and of the About window at each dpi lands in the
