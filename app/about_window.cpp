@@ -8,11 +8,13 @@
 #include <QWindow>
 
 #include "app/controls.h"
-#include "app/layout.h"
 #include "app/screen_fit.h"
 #include "calc/outcome.h"
+#include "layout/layout.h"
 
 namespace orvane::app {
+
+using namespace orvane::layout;
 
 namespace {
 

@@ -7,7 +7,8 @@ namespace orvane::app {
 
 // The About window: modeless, with no parent widget, a fixed dialog border and no taskbar
 // button (on Windows it is owned by a hidden window of its own, which keeps it out of the
-// taskbar without making it a tool window). It destroys itself when closed, and each opening loads it anew.
+// taskbar without making it a tool window). It destroys itself when closed, and each opening loads
+// it anew.
 class AboutWindow : public QDialog {
   Q_OBJECT
 

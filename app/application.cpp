@@ -5,9 +5,11 @@
 #include <QTranslator>
 
 #include "app/controls.h"
-#include "app/version.h"
+#include "layout/version.h"
 
 namespace orvane::app {
+
+using namespace orvane::layout;
 
 void SetUpApplication() {
   // Qt's own texts (the boxes' and scroll bars' menus, what the widgets tell a screen reader)

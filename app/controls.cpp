@@ -15,6 +15,8 @@
 
 namespace orvane::app {
 
+using namespace orvane::layout;
+
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;

@@ -26,9 +26,11 @@
 #include "app/controls.h"
 #include "app/notice_box.h"
 #include "app/screen_fit.h"
-#include "app/spoken_names.h"
+#include "layout/spoken_names.h"
 
 namespace orvane::app {
+
+using namespace orvane::layout;
 
 using calc::Index;
 

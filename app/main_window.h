@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/layout.h"
 #include "calc/clicks.h"
 #include "calc/ids.h"
 #include "calc/outcome.h"
+#include "layout/layout.h"
 
 class QButtonGroup;
 class QCloseEvent;
@@ -34,7 +34,7 @@ class MainWindow : public QMainWindow {
   MainWindow();
 
   // Makes a mode current: its caption in the mode label, its panel alone visible.
-  void ShowMode(Mode mode);
+  void ShowMode(layout::Mode mode);
 
   // Shows every notice, one modal box after another, then performs every assignment.
   void ApplyOutcome(const calc::CalcOutcome& outcome);
@@ -53,7 +53,7 @@ class MainWindow : public QMainWindow {
  private:
   void BuildMenus();
   void BuildPanels();
-  void Bind(const ControlRow& row, QWidget* control);
+  void Bind(const layout::ControlRow& row, QWidget* control);
   void WireCalculateButtons();
   void WireOptionButtons();
   void ShowAbout();
@@ -62,7 +62,7 @@ class MainWindow : public QMainWindow {
   bool fitted_ = false;        // fitted onto its screen when first shown
   bool framed_ = false;        // and again once its frame was known
   QLabel* modeLabel_ = nullptr;
-  std::array<QGroupBox*, kModeCount> panels_{};  // in mode order
+  std::array<QGroupBox*, layout::kModeCount> panels_{};  // in mode order
   std::array<QLineEdit*, calc::kBoxCount> boxes_{};
   std::array<QLabel*, calc::kCaptionCount> captions_{};
   std::array<QPushButton*, calc::kButtonCount> buttons_{};

@@ -5,13 +5,15 @@
 #include <QPushButton>
 
 #include "app/controls.h"
-#include "app/layout.h"
+#include "layout/layout.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
 
 namespace orvane::app {
+
+using namespace orvane::layout;
 
 namespace {
 

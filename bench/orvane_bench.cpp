@@ -16,15 +16,16 @@
 #include <vector>
 
 #include "app/application.h"
-#include "app/layout.h"
 #include "app/main_window.h"
-#include "calc/climb.h"
 #include "calc/clicks.h"
+#include "calc/climb.h"
 #include "calc/hp_from_exp.h"
+#include "layout/layout.h"
 
 namespace {
 
 using namespace orvane::app;
+using namespace orvane::layout;
 using namespace orvane::calc;
 
 // One click as the window performs it: the box texts read, the calculator run. The texts are

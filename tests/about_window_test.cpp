@@ -10,8 +10,8 @@
 
 #include "app/main_window.h"
 #include "app/screen_fit.h"
-#include "app/version.h"
 #include "calc/outcome.h"
+#include "layout/version.h"
 #include "tests/notice_watcher.h"
 #include "tests/offscreen_main.h"
 

@@ -142,11 +142,11 @@ TEST(Clicks, EachBoxIsTakenForItsOwnValue) {
   // overflow.
   Selection gladiator;
   gladiator.selectedSecondClass = 1;
-  EXPECT_EQ(ResultText(Press(Button::AexpToTarget,
-                             {{Box::CurrentLevel, "1"}, {Box::TargetLevel, "10"},
-                              {Box::HadAexp, "1000"}},
-                             gladiator)),
-            "273455");
+  EXPECT_EQ(
+      ResultText(Press(Button::AexpToTarget,
+                       {{Box::CurrentLevel, "1"}, {Box::TargetLevel, "10"}, {Box::HadAexp, "1000"}},
+                       gladiator)),
+      "273455");
 }
 
 // A warrior's Wis stops at 100 and its Con at 180, its Dex at 150 and its Str at 215, so each

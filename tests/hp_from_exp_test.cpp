@@ -109,9 +109,9 @@ TEST(Spend, LongSpendingsGiveTheLoopsNumbers) {
   const struct {
     double pure, experience;
     int gain;
-  } rows[] = {{1, 4e17, 50},     {0.5, 2.1e17, 50},      {0.5, 1.05e17, 25},
-              {0, 1e20, 50},     {0, 1e16, 50},          {0, 1e16, 25},
-              {0.5, 9e15, 50},   {0.5, 9e15, 25},        {-999999, 99999999.5, 25},
+  } rows[] = {{1, 4e17, 50},      {0.5, 2.1e17, 50},       {0.5, 1.05e17, 25},
+              {0, 1e20, 50},      {0, 1e16, 50},           {0, 1e16, 25},
+              {0.5, 9e15, 50},    {0.5, 9e15, 25},         {-999999, 99999999.5, 25},
               {-4.5e7, 1e17, 50}, {-999999.5, 9.9e16, 25}, {1e15, 9e17, 50}};
   for (const auto& row : rows) {
     const Checked<Reached> fast = Spend(row.pure, row.experience, row.gain);

@@ -21,10 +21,10 @@
 #include <set>
 #include <string>
 
-#include "app/layout.h"
 #include "app/main_window.h"
 #include "calc/clicks.h"
 #include "calc/numeric.h"
+#include "layout/layout.h"
 #include "tests/notice_watcher.h"
 #include "tests/offscreen_main.h"
 
@@ -495,7 +495,7 @@ class MainWindowTest : public QObject {
   }
 
   void aBindingTwiceOrNotAtAllIsFound() {
-    using namespace orvane::app;
+    using namespace orvane::layout;
     QVERIFY(BindingProblems(MainPanels()).empty());
     // One panel whose result box is bound twice, and nothing else: every other identity is
     // missing.

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/layout.h"
+#include "layout/layout.h"
 #include "web/page_model.h"
 
 // The functions the page's script calls. Each returns a UTF-8 JSON text that stays valid until
@@ -34,7 +34,7 @@ extern "C" {
 // The windows to draw; empty when the layout binds a control twice or not at all, which the
 // page then reports instead of drawing a window that would fail at some later click.
 EMSCRIPTEN_KEEPALIVE const char* orvane_page() {
-  Answer() = orvane::app::BindingProblems(orvane::app::MainPanels()).empty()
+  Answer() = orvane::layout::BindingProblems(orvane::layout::MainPanels()).empty()
                  ? orvane::web::PageJson()
                  : std::string();
   return Answer().c_str();

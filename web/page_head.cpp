@@ -4,9 +4,9 @@
 // browser's tab.
 #include <cstdio>
 
-#include "app/layout.h"
+#include "layout/layout.h"
 
 int main() {
-  std::puts(orvane::app::kMainCaption);
+  std::puts(orvane::layout::kMainCaption);
   return 0;
 }

@@ -5,18 +5,18 @@
 #include <span>
 #include <variant>
 
-#include "app/layout.h"
-#include "app/spoken_names.h"
 #include "calc/outcome.h"
+#include "layout/layout.h"
+#include "layout/spoken_names.h"
 #include "web/json_writer.h"
 
 namespace orvane::web {
 
 namespace {
 
-using app::ControlKind;
-using app::ControlRow;
-using app::PanelLayout;
+using layout::ControlKind;
+using layout::ControlRow;
+using layout::PanelLayout;
 
 const char* KindName(ControlKind kind) {
   switch (kind) {
@@ -36,7 +36,7 @@ const char* KindName(ControlKind kind) {
   return "";
 }
 
-void Place(JsonWriter& json, const app::Twips& place) {
+void Place(JsonWriter& json, const layout::Twips& place) {
   json.Key("place").Open('{');
   json.Key("left").Pixels(place.left).Key("top").Pixels(place.top);
   json.Key("width").Pixels(place.width).Key("height").Pixels(place.height);
@@ -62,13 +62,13 @@ void Control(JsonWriter& json, const ControlRow& row, std::span<const ControlRow
   json.Key("maxLength").Whole(row.locked ? 0 : row.maxLength);
   json.Key("locked").Bool(row.locked);
   json.Key("autoSize").Bool(row.autoSize);
-  json.Key("fontPoints").Number(app::PointSize(row.font));
+  json.Key("fontPoints").Number(layout::PointSize(row.font));
   json.Key("blackText").Bool(row.blackText);
   OptionalText(json, "labelFor", row.labelFor);
   json.Key("namesOptions").Bool(row.namesOptions);
   const bool named = row.kind == ControlKind::TextBox || row.kind == ControlKind::CommandButton ||
                      row.kind == ControlKind::OptionButton;
-  json.Key("spokenName").Text(named ? app::SpokenName(rows, row) : std::string());
+  json.Key("spokenName").Text(named ? layout::SpokenName(rows, row) : std::string());
   json.Key("group");
   if (row.optionGroup) {
     json.Whole(static_cast<long long>(calc::Index(*row.optionGroup)));
@@ -102,7 +102,7 @@ void Column(JsonWriter& json, const PanelLayout& panel) {
     if (row.namesOptions) optionsLabel = &row;
   }
   const auto field = [&](const ControlRow& row) {
-    const ControlRow* label = app::LabelOf(panel.controls, row.name);
+    const ControlRow* label = layout::LabelOf(panel.controls, row.name);
     json.Open('{').Key("kind").Text("field");
     OptionalText(json, "label", label ? label->name : nullptr);
     json.Key("control").Text(row.name).Close('}');
@@ -146,32 +146,40 @@ void Column(JsonWriter& json, const PanelLayout& panel) {
 
 void MainWindow(JsonWriter& json) {
   json.Key("main").Open('{');
-  json.Key("name").Text(app::kMainName);
-  json.Key("caption").Text(app::kMainCaption);
-  json.Key("width").Pixels(app::kMainClientArea.width);
-  json.Key("height").Pixels(app::kMainClientArea.height);
+  json.Key("name").Text(layout::kMainName);
+  json.Key("caption").Text(layout::kMainCaption);
+  json.Key("width").Pixels(layout::kMainClientArea.width);
+  json.Key("height").Pixels(layout::kMainClientArea.height);
   json.Key("modeLabel");
-  Control(json, app::kModeLabel, {});
+  Control(json, layout::kModeLabel, {});
   json.Key("menus").Open('[');
-  json.Open('{').Key("name").Text(app::kModeMenu.name).Key("caption").Text(app::kModeMenu.caption);
+  json.Open('{')
+      .Key("name")
+      .Text(layout::kModeMenu.name)
+      .Key("caption")
+      .Text(layout::kModeMenu.caption);
   json.Key("items").Open('[');
-  for (const app::ModeItemRow& item : app::ModeMenuItems()) {
+  for (const layout::ModeItemRow& item : layout::ModeMenuItems()) {
     json.Open('{').Key("name").Text(item.name).Key("caption").Text(item.caption);
     json.Key("mode").Whole(static_cast<long long>(item.mode)).Close('}');
   }
   json.Close(']').Close('}');
-  json.Open('{').Key("name").Text(app::kHelpMenu.name).Key("caption").Text(app::kHelpMenu.caption);
+  json.Open('{')
+      .Key("name")
+      .Text(layout::kHelpMenu.name)
+      .Key("caption")
+      .Text(layout::kHelpMenu.caption);
   json.Key("items").Open('[');
   json.Open('{')
       .Key("name")
-      .Text(app::kMakerItem.name)
+      .Text(layout::kMakerItem.name)
       .Key("caption")
-      .Text(app::kMakerItem.caption);
+      .Text(layout::kMakerItem.caption);
   json.Key("about").Bool(true).Close('}');
   json.Close(']').Close('}');
   json.Close(']');
   json.Key("panels").Open('[');
-  for (const PanelLayout& panel : app::MainPanels()) {
+  for (const PanelLayout& panel : layout::MainPanels()) {
     json.Open('{');
     json.Key("name").Text(panel.name);
     json.Key("modeCaption").Text(panel.modeCaption);
@@ -190,16 +198,16 @@ void MainWindow(JsonWriter& json) {
 
 void AboutWindow(JsonWriter& json) {
   json.Key("about").Open('{');
-  json.Key("name").Text(app::kAboutName);
+  json.Key("name").Text(layout::kAboutName);
   // Loading: the caption, the title and the version.
   json.Key("caption").Text(calc::kApplicationTitle);
-  json.Key("width").Pixels(app::kAboutClientArea.width);
-  json.Key("height").Pixels(app::kAboutClientArea.height);
+  json.Key("width").Pixels(layout::kAboutClientArea.width);
+  json.Key("height").Pixels(layout::kAboutClientArea.height);
   json.Key("controls").Open('[');
-  for (const ControlRow& row : app::AboutControls()) Control(json, row, app::AboutControls());
+  for (const ControlRow& row : layout::AboutControls()) Control(json, row, layout::AboutControls());
   json.Close(']');
   json.Key("lines").Open('[');
-  for (const app::LineRow& line : app::AboutLines()) {
+  for (const layout::LineRow& line : layout::AboutLines()) {
     json.Open('{');
     json.Key("name").Text(line.name).Key("index").Whole(line.index);
     json.Key("left").Pixels(line.x1).Key("top").Pixels(line.y1);
@@ -210,15 +218,15 @@ void AboutWindow(JsonWriter& json) {
   }
   json.Close(']');
   json.Key("focusOrder");
-  Names(json, app::AboutFocusOrder());
-  json.Key("firstLeft").Pixels(app::kAboutFirstPlace.left);
-  json.Key("firstTop").Pixels(app::kAboutFirstPlace.top);
+  Names(json, layout::AboutFocusOrder());
+  json.Key("firstLeft").Pixels(layout::kAboutFirstPlace.left);
+  json.Key("firstTop").Pixels(layout::kAboutFirstPlace.top);
   json.Close('}');
 }
 
 // The control a row of the main window names, by its object name.
 const ControlRow* FindRow(std::string_view name) {
-  for (const PanelLayout& panel : app::MainPanels()) {
+  for (const PanelLayout& panel : layout::MainPanels()) {
     if (const ControlRow* row = RowNamed(panel.controls, name)) return row;
   }
   return nullptr;
@@ -226,7 +234,7 @@ const ControlRow* FindRow(std::string_view name) {
 
 template <typename Id, std::optional<Id> ControlRow::*kField>
 const char* NameOf(Id id) {
-  for (const PanelLayout& panel : app::MainPanels()) {
+  for (const PanelLayout& panel : layout::MainPanels()) {
     for (const ControlRow& row : panel.controls) {
       if (row.*kField == id) return row.name;
     }
@@ -254,10 +262,10 @@ std::string OutcomeJson(const calc::CalcOutcome& outcome) {
     json.Open('{').Key("target").Text(target).Key("text").Text(assignment.text);
     // A label's new caption renames the box it labels.
     if (const ControlRow* label = FindRow(target); label && label->labelFor) {
-      for (const PanelLayout& panel : app::MainPanels()) {
+      for (const PanelLayout& panel : layout::MainPanels()) {
         if (const ControlRow* box = RowNamed(panel.controls, label->labelFor)) {
           json.Key("renames").Text(box->name);
-          json.Key("spokenName").Text(app::SpokenName(panel.controls, *box, assignment.text));
+          json.Key("spokenName").Text(layout::SpokenName(panel.controls, *box, assignment.text));
         }
       }
     }
@@ -274,7 +282,7 @@ std::string PageJson() {
   json.Open('{');
   MainWindow(json);
   AboutWindow(json);
-  json.Key("noticeOk").Text(app::kNoticeOkCaption);
+  json.Key("noticeOk").Text(layout::kNoticeOkCaption);
   json.Close('}');
   return json.Take();
 }

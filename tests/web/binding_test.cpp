@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/layout.h"
+#include "layout/layout.h"
 #include "web/page_model.h"
 
 extern "C" {
@@ -46,8 +46,8 @@ TEST(Binding, AnswersEveryClickAsThePageModel) {
   std::vector<std::string> buttons;
   std::vector<std::string> options;
   std::vector<std::string> boxes;
-  for (const orvane::app::PanelLayout& panel : orvane::app::MainPanels()) {
-    for (const orvane::app::ControlRow& row : panel.controls) {
+  for (const orvane::layout::PanelLayout& panel : orvane::layout::MainPanels()) {
+    for (const orvane::layout::ControlRow& row : panel.controls) {
       if (row.button) buttons.push_back(row.name);
       if (row.optionGroup) options.push_back(row.name);
       if (row.box) boxes.push_back(row.name);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
-#include "app/layout.h"
-#include "app/panel_rows.h"
+#include "layout/layout.h"
+#include "layout/panel_rows.h"
 
-namespace orvane::app {
+namespace orvane::layout {
 
 // Mode 1: HP and MP from the current experience.
 namespace {
@@ -45,4 +45,4 @@ const PanelLayout& HpFromExpPanel() {
   return kPanel;
 }
 
-}  // namespace orvane::app
+}  // namespace orvane::layout

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
-#include "app/layout.h"
+#include "layout/layout.h"
 
 #include <array>
 
-namespace orvane::app {
+namespace orvane::layout {
 
 std::span<const PanelLayout> MainPanels() {
   static const std::array<PanelLayout, kModeCount> kPanels{HpFromExpPanel(), ExpToTargetPanel(),
@@ -12,4 +12,4 @@ std::span<const PanelLayout> MainPanels() {
   return kPanels;
 }
 
-}  // namespace orvane::app
+}  // namespace orvane::layout

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
-#include "app/layout.h"
-#include "app/panel_rows.h"
+#include "layout/layout.h"
+#include "layout/panel_rows.h"
 
-namespace orvane::app {
+namespace orvane::layout {
 
 // Mode 5: ability experience to a target level.
 namespace {
@@ -43,4 +43,4 @@ const PanelLayout& AexpToTargetPanel() {
   return kPanel;
 }
 
-}  // namespace orvane::app
+}  // namespace orvane::layout

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
-#include "app/layout.h"
+#include "layout/layout.h"
 
-// The short names the panel tables write their rows with: `using namespace orvane::app::rows;`
+// The short names the panel tables write their rows with: `using namespace orvane::layout::rows;`
 // inside a table's file only.
-namespace orvane::app::rows {
+namespace orvane::layout::rows {
 
 using enum ControlKind;
 using calc::Box;
@@ -13,4 +13,4 @@ using calc::Button;
 using calc::Caption;
 using calc::OptionGroup;
 
-}  // namespace orvane::app::rows
+}  // namespace orvane::layout::rows

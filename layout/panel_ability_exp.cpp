@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
-#include "app/layout.h"
-#include "app/panel_rows.h"
+#include "layout/layout.h"
+#include "layout/panel_rows.h"
 
-namespace orvane::app {
+namespace orvane::layout {
 
 // Mode 4: the experience of one ability level.
 namespace {
@@ -39,4 +39,4 @@ const PanelLayout& AbilityExpPanel() {
   return kPanel;
 }
 
-}  // namespace orvane::app
+}  // namespace orvane::layout

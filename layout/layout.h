@@ -9,7 +9,7 @@
 
 #include "calc/ids.h"
 
-namespace orvane::app {
+namespace orvane::layout {
 
 // Window layouts as data: every control's kind, name, caption and place in twips (1/1440 inch),
 // measured from the top-left corner of its container.
@@ -122,4 +122,4 @@ std::span<const ControlRow> AboutControls();
 std::span<const char* const> AboutFocusOrder();  // the first one has the focus on opening
 std::span<const LineRow> AboutLines();
 
-}  // namespace orvane::app
+}  // namespace orvane::layout

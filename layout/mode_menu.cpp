@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
-#include "app/layout.h"
+#include "layout/layout.h"
 
-namespace orvane::app {
+namespace orvane::layout {
 
 std::span<const ModeItemRow> ModeMenuItems() {
   static constexpr ModeItemRow kItems[] = {
@@ -14,4 +14,4 @@ std::span<const ModeItemRow> ModeMenuItems() {
   return kItems;
 }
 
-}  // namespace orvane::app
+}  // namespace orvane::layout

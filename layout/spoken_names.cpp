@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
-#include "app/spoken_names.h"
+#include "layout/spoken_names.h"
 
-namespace orvane::app {
+namespace orvane::layout {
 
 std::string SpokenCaption(std::string_view caption) {
   const auto trimmed = [&caption] {
@@ -39,4 +39,4 @@ std::string SpokenName(std::span<const ControlRow> rows, const ControlRow& contr
   return SpokenName(rows, control, label ? label->caption : control.caption);
 }
 
-}  // namespace orvane::app
+}  // namespace orvane::layout

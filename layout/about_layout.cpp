@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
-#include "app/layout.h"
+#include "layout/layout.h"
 
-#include "app/version.h"
 #include "calc/outcome.h"
+#include "layout/version.h"
 
-namespace orvane::app {
+namespace orvane::layout {
 
 namespace {
 
@@ -37,4 +37,4 @@ std::span<const ControlRow> AboutControls() { return kControls; }
 std::span<const char* const> AboutFocusOrder() { return kFocusOrder; }
 std::span<const LineRow> AboutLines() { return kLines; }
 
-}  // namespace orvane::app
+}  // namespace orvane::layout

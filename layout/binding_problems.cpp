@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
-#include "app/layout.h"
+#include "layout/layout.h"
 
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace orvane::app {
+namespace orvane::layout {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::vector<std::string> BindingProblems(std::span<const PanelLayout> panels) {
   return problems;
 }
 
-}  // namespace orvane::app
+}  // namespace orvane::layout

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
-#include "app/layout.h"
-#include "app/panel_rows.h"
+#include "layout/layout.h"
+#include "layout/panel_rows.h"
 
-namespace orvane::app {
+namespace orvane::layout {
 
 // Mode 2: experience to target HP and MP.
 namespace {
@@ -45,4 +45,4 @@ const PanelLayout& ExpToTargetPanel() {
   return kPanel;
 }
 
-}  // namespace orvane::app
+}  // namespace orvane::layout

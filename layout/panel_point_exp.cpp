@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
-#include "app/layout.h"
-#include "app/panel_rows.h"
+#include "layout/layout.h"
+#include "layout/panel_rows.h"
 
-namespace orvane::app {
+namespace orvane::layout {
 
 // Mode 3: the stat-point purchase. The stat boxes and their labels sit in two inner frames.
 namespace {
@@ -86,4 +86,4 @@ const PanelLayout& PointExpPanel() {
   return kPanel;
 }
 
-}  // namespace orvane::app
+}  // namespace orvane::layout

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/layout.h"
+#include "layout/layout.h"
 
-namespace orvane::app {
+namespace orvane::layout {
 
 // The names a screen reader gives the controls: a label's caption as it is read aloud, without
 // the trailing " :" that separates it from its box on the screen, and with the caption of the
@@ -28,4 +28,4 @@ std::string SpokenName(std::span<const ControlRow> rows, const ControlRow& contr
 // The same with the label's caption from the rows.
 std::string SpokenName(std::span<const ControlRow> rows, const ControlRow& control);
 
-}  // namespace orvane::app
+}  // namespace orvane::layout
