@@ -21,6 +21,7 @@
 #include "calc/climb.h"
 #include "calc/hp_from_exp.h"
 #include "layout/layout.h"
+#include "tests/step_loops.h"
 
 namespace {
 
@@ -83,19 +84,13 @@ BENCHMARK_CAPTURE(Press, points_worst_fraction, Button::PointExp,
 // named _loop): mode 1 and mode 2 typed with exponents, past 2^46, and through zero.
 void SpendLoop(benchmark::State& state, double pure, double experience, int gain,
                std::int64_t bound) {
-  for (auto _ : state) benchmark::DoNotOptimize(SpendStepByStep(pure, experience, gain, bound));
-}
-// One mode 2 phase as the loop takes it: ceil(difference / gain) steps.
-Accumulator TargetLoop(Accumulator need, double current, double target, int gain) {
-  const auto difference = static_cast<std::int64_t>(std::nearbyint(target - current));
-  const std::int64_t steps = difference / gain + (difference % gain > 0 ? 1 : 0);
-  const auto climbed = ClimbStepByStep(need, current, gain, steps);
-  return climbed.ok() ? climbed.value() : Accumulator{};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(orvane::tests::SpendLoop(pure, experience, gain, bound));
+  }
 }
 void BothLoop(benchmark::State& state, double hp, double targetHp, double mp, double targetMp) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(TargetLoop(TargetLoop({}, hp, targetHp, 50), mp, targetMp, 25));
-  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(orvane::tests::BothLoop(hp, targetHp, mp, targetMp));
 }
 constexpr std::int64_t kFormerBound = 4'000'000;  // where the loop used to give up
 constexpr std::int64_t kNoBound = std::int64_t{1} << 62;

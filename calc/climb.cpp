@@ -38,17 +38,9 @@ std::optional<double> ClimbInClosedForm(Accumulator need, double start, int gain
   return static_cast<double>(b + StepCost(s, gain, n));
 }
 
-}  // namespace
-
-Checked<Accumulator> Climb(Accumulator need, double start, int gain, std::int64_t steps) {
-  if (steps <= 0) return need;
-  if (const auto exact = ClimbInClosedForm(need, start, gain, steps)) return Accumulator{*exact};
-  // Short climbs (the stat points' chunks) are quicker taken step by step than reckoned.
-  if (steps >= kShortestReckonedClimb) return ClimbBySegments(need, start, gain, steps);
-  return ClimbStepByStep(need, start, gain, steps);
-}
-
-Checked<Accumulator> ClimbStepByStep(Accumulator need, double start, int gain, std::int64_t steps) {
+// A short climb (the stat points' chunks), one step after another as the rules say.
+Checked<Accumulator> ClimbOneStepAtATime(Accumulator need, double start, int gain,
+                                         std::int64_t steps) {
   double value = start;
   for (std::int64_t i = 0; i < steps; ++i) {
     const double cost = kCostPerPoint * value;
@@ -58,6 +50,16 @@ Checked<Accumulator> ClimbStepByStep(Accumulator need, double start, int gain, s
     value = value + gain;
   }
   return need;
+}
+
+}  // namespace
+
+Checked<Accumulator> Climb(Accumulator need, double start, int gain, std::int64_t steps) {
+  if (steps <= 0) return need;
+  if (const auto exact = ClimbInClosedForm(need, start, gain, steps)) return Accumulator{*exact};
+  // Short climbs (the stat points' chunks) are quicker taken step by step than reckoned.
+  if (steps >= kShortestReckonedClimb) return ClimbBySegments(need, start, gain, steps);
+  return ClimbOneStepAtATime(need, start, gain, steps);
 }
 
 }  // namespace orvane::calc

@@ -17,7 +17,4 @@ namespace orvane::calc {
 // (ClimbBySegments), which spending experience shares. Both give the identical double.
 Checked<Accumulator> Climb(Accumulator need, double start, int gain, std::int64_t steps);
 
-// The same, always one step at a time: the definition that the faster ways must match.
-Checked<Accumulator> ClimbStepByStep(Accumulator need, double start, int gain, std::int64_t steps);
-
 }  // namespace orvane::calc

@@ -114,7 +114,7 @@ Wide FloorSumAny(Wide n, Wide m, Wide a, Wide b) {
 template <typename Holds>
 Wide LastHolding(Wide limit, Holds holds, Wide hint = 0) {
   if (holds(limit)) return limit;
-  Wide low = 0;     // holds
+  Wide low = 0;       // holds
   Wide high = limit;  // does not hold
   if (hint > 0 && hint < limit) {
     Wide step = 1;
@@ -331,8 +331,7 @@ bool InBinade(Wide units, Wide m, double t, const Binade& binade, bool negative,
   const auto lowUnits = static_cast<Wide>(binade.low / t);
   const Wide highUnits = HighUnits(binade, t);
   const Wide magnitude = negative ? -units : units;
-  return (growing ? magnitude >= lowUnits : magnitude >= lowUnits + m) &&
-         magnitude < highUnits - m;
+  return (growing ? magnitude >= lowUnits : magnitude >= lowUnits + m) && magnitude < highUnits - m;
 }
 
 // A run whose exact costs e + S j (units) are rounded to the costs' grid u, then added to need
@@ -506,17 +505,17 @@ std::optional<ValueRun> ValueRunFrom(double v, int gain) {
 
 // A run ready to be taken: its sums in units of t, and how far it may go.
 struct Reckoning {
-  std::optional<Run> steady;             // costs that the grid steps evenly
+  std::optional<Run> steady;              // costs that the grid steps evenly
   std::optional<RoundedCostRun> rounded;  // or not
-  bool still = false;  // or costs too small to move need at all
-  std::optional<Wide> sameCost;  // or one rounded cost (units) at every step
-  double gain;  // v's step
-  double t;     // the unit every value is a whole number of
-  Wide m;       // need's grid, in units
-  Binade need;  // need's binade, which it must not leave
+  bool still = false;                     // or costs too small to move need at all
+  std::optional<Wide> sameCost;           // or one rounded cost (units) at every step
+  double gain;                            // v's step
+  double t;                               // the unit every value is a whole number of
+  Wide m;                                 // need's grid, in units
+  Binade need;                            // need's binade, which it must not leave
   bool negative;
-  std::int64_t length;  // the most steps whose value and cost follow the pattern
-  bool growing = false;  // need's magnitude grows: its costs have its sign
+  std::int64_t length;        // the most steps whose value and cost follow the pattern
+  bool growing = false;       // need's magnitude grows: its costs have its sign
   std::int64_t exitHint = 0;  // about where need leaves its binade, reckoned in doubles
 
   Wide NeedAfter(Wide k) const {
@@ -534,8 +533,7 @@ struct Reckoning {
 // sums, which grow as the step times the length squared, below 2^110.
 // A run of rounded costs sums need's grid points, not its units: need itself may reach 2^120.
 bool FitsInUnits(double need, double cost, double stepUnits, double t, double needBound) {
-  return std::fabs(need) / t <= needBound && std::fabs(cost) / t <= 0x1p100 &&
-         stepUnits <= 0x1p80;
+  return std::fabs(need) / t <= needBound && std::fabs(cost) / t <= 0x1p100 && stepUnits <= 0x1p80;
 }
 std::int64_t LengthInUnits(std::int64_t length, double cost, double stepUnits, double t) {
   const double byStep = stepUnits > 0 ? std::sqrt(0x1p110 / stepUnits) : 0x1p62;
@@ -606,8 +604,9 @@ std::optional<Reckoning> ReckonRounded(const Climbing& climb, double c0) {
     // v no longer moves: one cost at every step, as far as need stays in its binade.
     const std::int64_t length = LengthInUnits(std::min(value->length, climb.left), c0, 0, t);
     if (length < 2 || CoveredSteps(climb, c0, 0) < length) return std::nullopt;
-    Reckoning same{std::nullopt, std::nullopt, false, static_cast<Wide>(c0 / t), 0.0, t, m,
-                   BinadeOf(*climb.need), *climb.need < 0, length};
+    Reckoning same{
+        std::nullopt,          std::nullopt,    false, static_cast<Wide>(c0 / t), 0.0, t, m,
+        BinadeOf(*climb.need), *climb.need < 0, length};
     same.startNeed = *climb.need;
     return same;
   }
@@ -654,12 +653,12 @@ std::optional<Reckoning> ReckonStill(const Climbing& climb, double c0) {
   if (value->gain > 0) {
     const double reach = (bound - 2 * Ulp(bound)) / kCostPerPoint - climb.v;
     if (reach <= 0) return std::nullopt;
-    length = std::min(length, static_cast<std::int64_t>(std::min(std::ceil(reach / value->gain), 0x1p62)));
+    length = std::min(length,
+                      static_cast<std::int64_t>(std::min(std::ceil(reach / value->gain), 0x1p62)));
   }
   if (length < 1) return std::nullopt;
-  Reckoning still{std::nullopt,         std::nullopt,    true,  std::nullopt, value->gain,
-                  grid,                 1,               BinadeOf(*climb.need),
-                  *climb.need < 0,      length};
+  Reckoning still{std::nullopt,          std::nullopt,    true,  std::nullopt, value->gain, grid, 1,
+                  BinadeOf(*climb.need), *climb.need < 0, length};
   still.startNeed = *climb.need;
   return still;
 }

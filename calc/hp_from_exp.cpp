@@ -80,20 +80,6 @@ Checked<Reached> Spend(double pure, double experience, int gain) {
   return Reached{spent.value().value, spent.value().left};
 }
 
-Checked<Reached> SpendStepByStep(double pure, double experience, int gain, std::int64_t maxSteps) {
-  double value = pure;
-  double left = experience;
-  for (std::int64_t taken = 0;; ++taken) {
-    const double cost = kCostPerPoint * value;
-    const double after = left - cost;
-    if (!std::isfinite(cost) || !std::isfinite(after)) return Fault::Overflow;
-    if (after < 0) return Reached{value, left};
-    if (taken == maxSteps) return Fault::Overflow;
-    left = after;
-    value = value + gain;
-  }
-}
-
 Checked<CalcOutcome> CalcHpFromExp(double pureHp, double experience) {
   return SpendOutcome(pureHp, experience, kHp);
 }

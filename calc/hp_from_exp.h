@@ -23,10 +23,6 @@ struct Reached {
 // (SpendBySegments). An overflow where the loop meets one, or where it would never end.
 Checked<Reached> Spend(double pure, double experience, int gain);
 
-// The step loop as the game defines it, the definition the faster ways must match; it gives up
-// after maxSteps steps, as the loop itself never does.
-Checked<Reached> SpendStepByStep(double pure, double experience, int gain, std::int64_t maxSteps);
-
 Checked<CalcOutcome> CalcHpFromExp(double pureHp, double experience);
 Checked<CalcOutcome> CalcMpFromExp(double pureMp, double experience);
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
-// The calculators against the step loops written out plainly here, with the overflow where a
+// The calculators against the step loops of tests/step_loops.h, with the overflow where a
 // cost or a sum leaves the double range: named rows for the cases that once went wrong, and
 // random inputs over the range the boxes can hold. Results are compared bit for bit, so a
 // negative zero counts. A fixed seed makes a failure repeat.
@@ -22,53 +22,12 @@
 #include "calc/numeric.h"
 #include "calc/point_exp.h"
 #include "tests/outcome_printer.h"
+#include "tests/step_loops.h"
 
 using namespace orvane::calc;
+using namespace orvane::tests;
 
 namespace {
-
-// A step loop's result: a sum (no value until a step adds to it), or the overflow.
-struct Loop {
-  bool overflow = false;
-  std::optional<double> need;
-};
-
-// One step loop as the rules say: the cost is 500 times the value before the step, added to the
-// need; then the value is raised by the gain.
-Loop ClimbLoop(std::optional<double> need, double v, int gain, long long steps) {
-  for (long long k = 0; k < steps; ++k) {
-    const double cost = 500 * v;
-    const double sum = need ? *need + cost : cost;
-    if (!std::isfinite(cost) || !std::isfinite(sum)) return {true, {}};
-    need = sum;
-    v = v + gain;
-  }
-  return {false, need};
-}
-
-// One mode 2 phase: the difference rounded half to even must fit 32 bits; its quotient by the
-// gain, rounded up, is the number of steps.
-Loop TargetLoop(std::optional<double> need, double v, double t, int gain) {
-  const double d = t - v;
-  if (!std::isfinite(d)) return {true, {}};
-  const double rounded = std::nearbyint(d);  // the default mode rounds half to even
-  if (rounded > 2147483647.0 || rounded < -2147483648.0) return {true, {}};
-  const auto whole = static_cast<long long>(rounded);
-  long long q = whole / gain;
-  if (whole % gain != 0) ++q;
-  return ClimbLoop(need, v, gain, q);
-}
-
-// Mode 1: steps while the experience covers the next one.
-std::pair<double, double> SpendLoop(double v, double r, int gain) {
-  while (true) {
-    const double cost = 500 * v;
-    const double d = r - cost;
-    if (d < 0) return {v, r};
-    r = d;
-    v = v + gain;
-  }
-}
 
 std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
@@ -84,13 +43,6 @@ void ExpectSameAsLoop(const Checked<Accumulator>& got, const Loop& loop) {
     EXPECT_EQ(Bits(*got.value()), Bits(*loop.need))
         << "got " << *got.value() << ", the loop gives " << *loop.need;
   }
-}
-
-// Both phases of the combined button, HP and then MP into the same need.
-Loop BothLoop(double currentHp, double targetHp, double currentMp, double targetMp) {
-  const Loop hp = TargetLoop(std::nullopt, currentHp, targetHp, 50);
-  if (hp.overflow) return hp;
-  return TargetLoop(hp.need, currentMp, targetMp, 25);
 }
 
 Checked<Accumulator> BothPhases(double currentHp, double targetHp, double currentMp,
@@ -230,11 +182,12 @@ TEST(Differential, RegressionStatPointsThatOverflowShowTheOverflow) {
 void ExpectSpendingAsLoop(double pure, double experience) {
   for (int gain : {50, 25}) {
     SCOPED_TRACE(testing::Message() << pure << ", " << experience << ", gain " << gain);
-    const auto [value, left] = SpendLoop(pure, experience, gain);
+    const Spending loop = SpendLoop(pure, experience, gain);
+    ASSERT_FALSE(loop.overflow);
     const Checked<Reached> reached = Spend(pure, experience, gain);
     ASSERT_THAT(reached, HoldsValue(testing::_));
-    EXPECT_EQ(Bits(reached.value().value), Bits(value));
-    EXPECT_EQ(Bits(reached.value().left), Bits(left));
+    EXPECT_EQ(Bits(reached.value().value), Bits(loop.value));
+    EXPECT_EQ(Bits(reached.value().left), Bits(loop.left));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "tests/matchers.h"
 
 #include "tests/outcome_printer.h"
+#include "tests/step_loops.h"
 
 #include <cmath>
 #include <string>
@@ -95,9 +96,10 @@ TEST(TargetPhase, ClosedFormEqualsTheStepLoop) {
         for (const Accumulator& need : needs) {
           const auto fast = TargetPhase(need, start, start + difference, gain);
           const double steps = std::ceil(RoundHalfEven(difference) / gain);
-          const auto slow = ClimbStepByStep(need, start, gain, static_cast<std::int64_t>(steps));
-          ASSERT_THAT(slow, HoldsValue(testing::_));
-          EXPECT_THAT(fast, HoldsValue(slow.value())) << start << " + " << difference;
+          const orvane::tests::Loop slow =
+              orvane::tests::ClimbLoop(need, start, gain, static_cast<std::int64_t>(steps));
+          ASSERT_FALSE(slow.overflow);
+          EXPECT_THAT(fast, HoldsValue(SameBitsAs(slow.need))) << start << " + " << difference;
         }
       }
     }
@@ -106,14 +108,14 @@ TEST(TargetPhase, ClosedFormEqualsTheStepLoop) {
 
 TEST(Climb, FallsBackToTheLoopBeyondExactWholeNumbers) {
   // A fractional start cannot use the closed form; the loop's own rounding decides.
-  const Checked<Accumulator> fractional = ClimbStepByStep(std::nullopt, 0.1, 50, 3);
-  ASSERT_TRUE(fractional.ok());
-  EXPECT_THAT(Climb(std::nullopt, 0.1, 50, 3), HoldsValue(fractional.value()));
+  const orvane::tests::Loop fractional = orvane::tests::ClimbLoop(std::nullopt, 0.1, 50, 3);
+  ASSERT_FALSE(fractional.overflow);
+  EXPECT_THAT(Climb(std::nullopt, 0.1, 50, 3), HoldsValue(SameBitsAs(fractional.need)));
   // Totals beyond 2^53 are summed step by step, with the loop's roundings.
   const Accumulator big = 9007199254740000.0;
-  const Checked<Accumulator> past = ClimbStepByStep(big, 3, 50, 4);
-  ASSERT_TRUE(past.ok());
-  EXPECT_THAT(Climb(big, 3, 50, 4), HoldsValue(past.value()));
+  const orvane::tests::Loop past = orvane::tests::ClimbLoop(big, 3, 50, 4);
+  ASSERT_FALSE(past.overflow);
+  EXPECT_THAT(Climb(big, 3, 50, 4), HoldsValue(SameBitsAs(past.need)));
   EXPECT_THAT(Climb(std::nullopt, 1e306, 50, 1), IsFault(Fault::Overflow));
 }
 

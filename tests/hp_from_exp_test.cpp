@@ -6,6 +6,7 @@
 #include "tests/matchers.h"
 
 #include "tests/outcome_printer.h"
+#include "tests/step_loops.h"
 
 #include <string>
 #include <vector>
@@ -48,17 +49,17 @@ TEST(Spend, TakesEveryStepTheExperienceCovers) {
   for (const Spent& c : cases) {
     const Checked<Reached> reached = Spend(c.pure, c.experience, c.gain);
     SCOPED_TRACE(c.what);
-    EXPECT_THAT(reached, HoldsValue((Reached{c.value, c.left})));
+    EXPECT_THAT(reached, HoldsValue(SameBitsAs(Reached{c.value, c.left})));
   }
 }
 
-// The closed form must give the very doubles of the step loop.
+// The calculator must give the very doubles of the step loop, bit for bit.
 void ExpectSameAsLoop(double pure, double experience, int gain) {
-  const Checked<Reached> fast = Spend(pure, experience, gain);
-  const Checked<Reached> slow = SpendStepByStep(pure, experience, gain, 10'000'000);
+  const orvane::tests::Spending loop = orvane::tests::SpendLoop(pure, experience, gain);
   SCOPED_TRACE(testing::Message() << pure << ", " << experience << ", gain " << gain);
-  ASSERT_THAT(slow, HoldsValue(testing::_));
-  EXPECT_THAT(fast, HoldsValue(slow.value()));
+  ASSERT_FALSE(loop.overflow);
+  EXPECT_THAT(Spend(pure, experience, gain),
+              HoldsValue(SameBitsAs(Reached{loop.value, loop.left})));
 }
 
 TEST(Spend, ClosedFormEqualsTheStepLoop) {
@@ -114,18 +115,14 @@ TEST(Spend, LongSpendingsGiveTheLoopsNumbers) {
               {0.5, 9e15, 50},    {0.5, 9e15, 25},         {-999999, 99999999.5, 25},
               {-4.5e7, 1e17, 50}, {-999999.5, 9.9e16, 25}, {1e15, 9e17, 50}};
   for (const auto& row : rows) {
-    const Checked<Reached> fast = Spend(row.pure, row.experience, row.gain);
-    const Checked<Reached> loop = SpendStepByStep(row.pure, row.experience, row.gain, 200'000'000);
-    SCOPED_TRACE(testing::Message() << row.pure << ", " << row.experience << ", gain " << row.gain);
-    ASSERT_THAT(loop, HoldsValue(testing::_));
-    EXPECT_THAT(fast, HoldsValue(loop.value()));
+    ExpectSameAsLoop(row.pure, row.experience, row.gain);
   }
 }
 
 TEST(Spend, LargeInputWithFewStepsStillGivesItsResult) {
   // Whole numbers beyond 2^53 cannot use the closed form, but the loop ends at once.
-  EXPECT_THAT(Spend(1e20, 0, 50), HoldsValue(Reached{1e20, 0}));
-  EXPECT_THAT(Spend(1e300, -1e300, 25), HoldsValue(Reached{1e300, -1e300}));
+  EXPECT_THAT(Spend(1e20, 0, 50), HoldsValue(SameBitsAs(Reached{1e20, 0})));
+  EXPECT_THAT(Spend(1e300, -1e300, 25), HoldsValue(SameBitsAs(Reached{1e300, -1e300})));
   // A fraction with a short loop.
   ExpectSameAsLoop(0.5, 1e12, 50);
 }

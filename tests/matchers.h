@@ -3,9 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cstdint>
 #include <ostream>
 
 #include "calc/checked.h"
+#include "calc/hp_from_exp.h"
+#include "calc/numeric.h"
 
 // Matchers for Checked results that look at the state first: a value is never taken from a
 // fault, nor a fault from a value.
@@ -26,7 +30,25 @@ void PrintTo(const Checked<T>& checked, std::ostream* out) {
   }
 }
 
+// Doubles are the same when their bits are: a negative zero is not a zero.
+inline bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+inline bool SameBits(const Accumulator& a, const Accumulator& b) {
+  return a.has_value() == b.has_value() && (!a || SameBits(*a, *b));
+}
+inline bool SameBits(const Reached& a, const Reached& b) {
+  return SameBits(a.value, b.value) && SameBits(a.left, b.left);
+}
+
 }  // namespace orvane::calc
+
+// The same doubles as expected, bit for bit.
+MATCHER_P(SameBitsAs, expected,
+          std::string(negation ? "differs from " : "has the bits of ") +
+              ::testing::PrintToString(expected)) {
+  return orvane::calc::SameBits(arg, expected);
+}
 
 // A fault, of this kind.
 MATCHER_P(IsFault, kind,

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 using namespace orvane::calc;
 
@@ -24,7 +25,11 @@ struct Read {
 template <typename T, typename U>
 void ExpectRead(const Checked<T>& read, const std::optional<U>& value, const std::string& text) {
   if (value) {
-    EXPECT_THAT(read, HoldsValue(static_cast<T>(*value))) << "\"" << text << "\"";
+    if constexpr (std::is_floating_point_v<T>) {
+      EXPECT_THAT(read, HoldsValue(SameBitsAs(static_cast<T>(*value)))) << "\"" << text << "\"";
+    } else {
+      EXPECT_THAT(read, HoldsValue(static_cast<T>(*value))) << "\"" << text << "\"";
+    }
   } else {
     EXPECT_THAT(read, IsFault(Fault::Overflow)) << "\"" << text << "\"";
   }
