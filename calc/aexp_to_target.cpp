@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/aexp_to_target.h"
+#include "calc/notice_texts.h"
 
 #include "calc/numeric.h"
 #include "calc/second_class_table.h"
@@ -21,20 +22,17 @@ bool ValidLevel(int level) { return level > 0 && level < kLevelLimit; }
 
 CalcOutcome CalcAexpToTarget(std::uint8_t currentLevel, std::uint8_t targetLevel, double aexp,
                              std::uint8_t secondClass) {
-  if (!ValidLevel(currentLevel)) return Refusal("현재어빌이 잘못되었습니다", "Error");
-  if (!ValidLevel(targetLevel)) return Refusal("목표어빌이 잘못되었습니다", "Error");
+  if (!ValidLevel(currentLevel)) return Refusal(notice_text::kBadCurrentLevel, "Error");
+  if (!ValidLevel(targetLevel)) return Refusal(notice_text::kBadTargetLevel, "Error");
   if (currentLevel >= targetLevel) {
-    return Refusal(
-        "뭔가 잘못됐네요..? 다시 확인해 보시고, 다시 입력해 주시길 바랍니다 (참고로, "
-        "현재어빌과 목표어빌이 같을수는 없습니다)",
-        "Error", NoticeIcon::Information);
+    return Refusal(notice_text::kLevelsOutOfOrder, "Error", NoticeIcon::Information);
   }
-  if (aexp < 0) return Refusal("AEXP가 잘못되었습니다. 다시 입력해 주십시요", "Error");
+  if (aexp < 0) return Refusal(notice_text::kBadAexp, "Error");
 
   const SecondClass* row = FindSecondClass(secondClass);
   if (row == nullptr) return CalcOutcome{{}, {{kResultBox, ""}}};
   const double amount = CumulativeAbilityExp(*row, targetLevel - 1) - aexp;
-  if (amount < 0) return Refusal("AEXP가 잘못되었군요.. 다시 입력해주세요", "ERROR");
+  if (amount < 0) return Refusal(notice_text::kBadAmount, "ERROR");
   return CalcOutcome{{}, {{kResultBox, NumberText(amount)}}};
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/exp_to_target.h"
+#include "calc/notice_texts.h"
 
 #include <cmath>
 
@@ -39,17 +40,17 @@ Checked<Accumulator> TargetPhase(Accumulator need, double current, double target
 }
 
 Checked<CalcOutcome> CalcExpToTargetHp(double currentHp, double targetHp) {
-  return SinglePhase(currentHp, targetHp, kHpGain, "목표체력이 현재체력보다 낮을 수는 없습니다");
+  return SinglePhase(currentHp, targetHp, kHpGain, notice_text::kHpBelow);
 }
 
 Checked<CalcOutcome> CalcExpToTargetMp(double currentMp, double targetMp) {
-  return SinglePhase(currentMp, targetMp, kMpGain, "목표마력이 현재마력보다 낮을 수는 없습니다");
+  return SinglePhase(currentMp, targetMp, kMpGain, notice_text::kMpBelow);
 }
 
 Checked<CalcOutcome> CalcExpToTargetHpMp(double currentHp, double currentMp, double targetHp,
                                          double targetMp) {
   if (currentHp > targetHp || currentMp > targetMp) {
-    return Refusal("목표체력이나 목표마력이 현재체력 또는 현재마력보다 낮을 수는 없습니다");
+    return Refusal(notice_text::kHpOrMpBelow);
   }
   const Checked<Accumulator> afterHp = TargetPhase(std::nullopt, currentHp, targetHp, kHpGain);
   if (!afterHp.ok()) return afterHp.fault();

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/outcome.h"
+#include "calc/notice_texts.h"
 
 namespace orvane::calc {
 
 Notice FaultNotice(Fault fault) {
-  const char* text = fault == Fault::DivisionByZero ? "0으로 나눌 수 없습니다"
-                                                    : "값이 너무 커서 계산할 수 없습니다";
+  const char* text =
+      fault == Fault::DivisionByZero ? notice_text::kDivisionByZero : notice_text::kTooLarge;
   return Notice{text, kApplicationTitle, NoticeIcon::Critical};
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "calc/point_exp.h"
+#include "calc/notice_texts.h"
 
 #include <cmath>
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace {
 // A refused input: its notice, the request to enter again, and the old result removed.
 CalcOutcome Refusal(const char* text, const char* title) {
   return CalcOutcome{{Notice{text, title, NoticeIcon::Critical},
-                      Notice{"다시 입력해주세요", {}, NoticeIcon::None}},
+                      Notice{notice_text::kEnterAgain, {}, NoticeIcon::None}},
                      {{Box::PointExp, ""}}};
 }
 
@@ -32,28 +33,26 @@ Checked<CalcOutcome> CalcPointExp(int classIndex, double pureHp, double unit,
                                   const StatPoints& currentPoints, const StatPoints& targetPoints) {
   // Current and target values are held to the same caps.
   if (AboveCaps(classIndex, currentPoints) || AboveCaps(classIndex, targetPoints)) {
-    return Refusal("각 직업의 포인트를 확인해 주세요. 최대치가 넘은것이 있습니다", "Error!");
+    return Refusal(notice_text::kAboveCaps, "Error!");
   }
 
   int pointsNeeded = 0;
   for (int i = 0; i < kStatCount; ++i) {
     if (targetPoints[i] < currentPoints[i]) {
       // An empty target box reads as 0 and means the stat is not being raised.
-      if (targetPoints[i] != 0) return Refusal("이런.... 포인트를 줄일순 없습니다!", "Error!");
+      if (targetPoints[i] != 0) return Refusal(notice_text::kPointsDown, "Error!");
     } else {
       pointsNeeded += targetPoints[i] - currentPoints[i];
     }
   }
 
   if (pureHp - ClassBaseHp(classIndex) < 0) {
-    return Refusal(
-        "승급기본체력보다 작은 값을 입력하면 안됩니다(설사 후득했다고 하더라도, 그건 안됩니다)",
-        "Error");
+    return Refusal(notice_text::kBelowBaseHp, "Error");
   }
   if (unit == 0) {
-    return Refusal("반드시 몇개로 나눠서 포인트를 살것인지를 명시해 주셔야 합니다.", "No.!");
+    return Refusal(notice_text::kNoUnit, "No.!");
   }
-  if (unit < 0) return Refusal("음수는 안됩니다", "ERROR");
+  if (unit < 0) return Refusal(notice_text::kNegativeUnit, "ERROR");
 
   const Checked<std::int32_t> fullChunks = IntQuotient(pointsNeeded, unit);
   if (!fullChunks.ok()) return fullChunks.fault();
@@ -63,7 +62,7 @@ Checked<CalcOutcome> CalcPointExp(int classIndex, double pureHp, double unit,
   // A full chunk climbs 6 x unit steps with the unit as typed, so it must be a whole number.
   const double fullChunkSteps = kStepsPerStatPoint * unit;
   if (fullChunks.value() != 0 && fullChunkSteps != std::trunc(fullChunkSteps)) {
-    return Refusal("몇개씩 끊어서 사실지는 정수나 0.5 단위로 입력해 주세요", "Error");
+    return Refusal(notice_text::kUnitNotHalves, "Error");
   }
 
   Accumulator total;

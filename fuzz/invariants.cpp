@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <system_error>
 #include <variant>
 
+#include "calc/notice_texts.h"
 #include "calc/numeric.h"
 
 using namespace orvane::calc;
@@ -35,37 +37,16 @@ void Expect(bool holds, std::string_view what, std::string_view detail) {
   if (!holds) Broken(what, detail);
 }
 
-// Every text a notice of the program can show, and every caption a calculator can give a label.
-constexpr std::string_view kNoticeTexts[] = {
-    "값이 너무 커서 계산할 수 없습니다",
-    "0으로 나눌 수 없습니다",
-    "목표체력이 현재체력보다 낮을 수는 없습니다",
-    "목표마력이 현재마력보다 낮을 수는 없습니다",
-    "목표체력이나 목표마력이 현재체력 또는 현재마력보다 낮을 수는 없습니다",
-    "각 직업의 포인트를 확인해 주세요. 최대치가 넘은것이 있습니다",
-    "이런.... 포인트를 줄일순 없습니다!",
-    "승급기본체력보다 작은 값을 입력하면 안됩니다(설사 후득했다고 하더라도, 그건 안됩니다)",
-    "반드시 몇개로 나눠서 포인트를 살것인지를 명시해 주셔야 합니다.",
-    "음수는 안됩니다",
-    "몇개씩 끊어서 사실지는 정수나 0.5 단위로 입력해 주세요",
-    "다시 입력해주세요",
-    "현재어빌이 잘못되었습니다",
-    "목표어빌이 잘못되었습니다",
-    "뭔가 잘못됐네요..? 다시 확인해 보시고, 다시 입력해 주시길 바랍니다 (참고로, 현재어빌과 "
-    "목표어빌이 같을수는 없습니다)",
-    "AEXP가 잘못되었습니다. 다시 입력해 주십시요",
-    "AEXP가 잘못되었군요.. 다시 입력해주세요",
-};
+// Every caption a calculator can give a label.
 constexpr std::string_view kLeftExpCaptions[] = {"남은경험치(H)", "남은경험치(M)"};
 
-template <std::size_t N>
-bool OneOf(std::string_view text, const std::string_view (&known)[N]) {
-  return std::ranges::find(known, text) != std::end(known);
+bool OneOf(std::string_view text, std::span<const std::string_view> known) {
+  return std::ranges::find(known, text) != known.end();
 }
 
 void CheckNotices(const CalcOutcome& outcome) {
   for (const Notice& notice : outcome.notices) {
-    Expect(OneOf(notice.text, kNoticeTexts), "a notice is one the program has", notice.text);
+    Expect(OneOf(notice.text, notice_text::kAll), "a notice is one the program has", notice.text);
   }
 }
 
