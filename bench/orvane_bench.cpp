@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/controls.h"
 #include "app/main_window.h"
 #include "calc/clicks.h"
 #include "calc/climb.h"
@@ -168,8 +169,10 @@ void BareWindowFirstShow(benchmark::State& state) {
   for (auto _ : state) {
     QMainWindow window;
     AddMenus(window);
-    window.setCentralWidget(new QWidget);
-    window.resize(586, 453);
+    auto* client = new QWidget;
+    window.setCentralWidget(client);
+    window.resize(ToPixels(kMainClientArea, client).size() +
+                  QSize(0, window.menuBar()->sizeHint().height()));
     window.show();
     QCoreApplication::processEvents();
   }
@@ -200,24 +203,24 @@ void SameWidgetsFirstShow(benchmark::State& state) {
     AddMenus(window);
     auto* client = new QWidget;
     window.setCentralWidget(client);
-    new QLabel(QStringLiteral("현재 모드 : 현재 경험치로 체/마 계산"), client);
+    (new QLabel(QString::fromUtf8(kModeLabel.caption), client))
+        ->setGeometry(ToPixels(kModeLabel.place, client));
     bool first = true;
     for (const PanelLayout& panel : MainPanels()) {
       auto* frame = new QGroupBox(client);
-      frame->setGeometry(panel.place.left / 15, panel.place.top / 15, panel.place.width / 15,
-                         panel.place.height / 15);
+      frame->setGeometry(ToPixels(panel.place, client));
       QHash<QString, QWidget*> frames;
       for (const ControlRow& row : panel.controls) {
         QWidget* parent = row.container ? frames.value(row.container) : frame;
         QWidget* widget = PlainWidget(row, parent);
-        widget->setGeometry(row.place.left / 15, row.place.top / 15, row.place.width / 15,
-                            row.place.height / 15);
+        widget->setGeometry(ToPixels(row.place, parent));
         if (row.kind == ControlKind::Frame) frames.insert(row.name, widget);
       }
       frame->setVisible(first);
       first = false;
     }
-    window.resize(586, 453);
+    window.resize(ToPixels(kMainClientArea, client).size() +
+                  QSize(0, window.menuBar()->sizeHint().height()));
     window.show();
     QCoreApplication::processEvents();
   }
