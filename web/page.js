@@ -374,7 +374,9 @@
   // ---- The main window.
 
   const panels = [];
-  const showMode = (mode) => {
+  // At the start the page stands at its top, where the first box is: focusing it without
+  // scrolling spares laying the page out before the first click can answer.
+  const showMode = (mode, scroll = true) => {
     const shown = page.main.panels[mode];
     byId(page.main.modeLabel.name).textContent = shown.modeCaption;
     panels.forEach((panel, index) => { panel.hidden = index !== mode; });
@@ -383,7 +385,9 @@
     });
     // The caret follows the user into the new panel, to its first control; within the same
     // panel it stays put.
-    if (!panels[mode].contains(document.activeElement)) byId(shown.focusOrder[0]).focus();
+    if (!panels[mode].contains(document.activeElement)) {
+      byId(shown.focusOrder[0]).focus({ preventScroll: !scroll });
+    }
   };
   const currentMode = () => panels.findIndex((panel) => !panel.hidden);
 
@@ -556,18 +560,22 @@
     document.addEventListener('keydown', (event) => {
       if (event.target === document.body || event.target === document.documentElement) menuKey(event);
     });
-    showMode(0);
+    showMode(0, false);
   };
 
   // The window at its places where it fits the width at 1:1; on a narrower screen, a phone's,
   // each panel as the program's column, readable and large enough to touch.
+  // The width is reckoned from the client area's and the styles' sizes, not measured: measuring
+  // would lay the whole page out before the first click could answer.
   const fitToScreen = () => {
     const root = document.documentElement;
     root.classList.remove('phone');
-    const margins = parseFloat(getComputedStyle(document.body).marginLeft) +
-                    parseFloat(getComputedStyle(document.body).marginRight);
-    const needed = byId(page.main.name).offsetWidth + margins;
-    root.classList.toggle('phone', needed > root.clientWidth);
+    const px = (style, side) => parseFloat(style[side]) || 0;
+    const body = getComputedStyle(document.body);
+    const frame = getComputedStyle(byId(page.main.name));
+    const needed = page.main.width + px(frame, 'borderLeftWidth') + px(frame, 'borderRightWidth') +
+                   px(body, 'marginLeft') + px(body, 'marginRight');
+    root.classList.toggle('phone', needed > innerWidth);
   };
 
   // Opened over http, the page can be installed and keeps its files for use without the
