@@ -163,6 +163,11 @@ TEST(Differential, RegressionsOfOneClimb) {
       {"a value that no longer moves, past 2^59", -1e35, 0x1p59 + 128, 50, 300000},
       {"a value that no longer moves, MP, past 2^58", 1e30, -0x1p58 - 64, 25, 300000},
       {"costs below a quarter of need's grid, rising to it", -1e36, 0x1p55, 50, 400000},
+      // Costs of 2^69 against need's grid of 2^70 just above 2^122: below half the grid, but
+      // need + cost still rounds up once need's grid halves below its binade, so a still run
+      // may take only costs below a quarter of it.
+      {"falling costs under half of need's grid but not a quarter, HP", 0x1p122, -0x1p60, 50, 1000},
+      {"falling costs under half of need's grid but not a quarter, MP", 0x1p122, -0x1p60, 25, 1000},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -176,6 +181,40 @@ TEST(Differential, RegressionStatPointsThatOverflowShowTheOverflow) {
   const StatPoints current{};
   const StatPoints target{200, 0, 0, 0, 0};
   EXPECT_THAT(CalcPointExp(0, 3.5e302, 200, current, target), IsFault(Fault::Overflow));
+}
+
+// Spendings whose runs once went wrong: the loop's own numbers. Where the loop takes billions of
+// steps they are written out (the first from the loop itself, 8,944,271,910 steps; the others
+// as the program gives them today, each checked against the loop where it ends in time).
+TEST(Differential, RegressionsOfSpending) {
+  const struct {
+    const char* name;
+    double pure, experience;
+    int gain;
+    double value, left;
+  } rows[] = {
+      // A run that moves v but not what is left is no endless one: the give-up must not take it.
+      {"v moves, what is left stays, HP from 1", 1, 1e24, 50, 447213595501, 107176180991428},
+      {"v moves, what is left stays, MP from a half", 0.5, 3e25, 25, 1732050807575.5,
+       213738815994214},
+      {"v moves, what is left stays, HP past 1e30", 1, 1e30, 50, 447213612947501,
+       18872858928221216},
+      // Less than nothing left: the first step is not covered, so the loop takes none.
+      {"a steady run with less than nothing left, HP", 1e6, -1e22, 50, 1e6, -1e22},
+      {"a steady run with less than nothing left, MP", 1e6, -1e22, 25, 1e6, -1e22},
+      {"a still run with less than nothing left, HP", 1e6, -1e30, 50, 1e6, -1e30},
+      {"a still run with less than nothing left, MP", 1e6, -1e30, 25, 1e6, -1e30},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_THAT(Spend(row.pure, row.experience, row.gain),
+                HoldsValue(SameBitsAs(Reached{row.value, row.left})));
+    if (row.experience < 0) {
+      const Spending loop = SpendLoop(row.pure, row.experience, row.gain);
+      EXPECT_FALSE(loop.overflow);
+      EXPECT_TRUE(SameBits(loop.value, row.value) && SameBits(loop.left, row.left));
+    }
+  }
 }
 
 // Mode 1 against its loop, HP and MP, bit for bit.
