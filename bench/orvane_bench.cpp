@@ -137,6 +137,33 @@ BENCHMARK_CAPTURE(Press, target_both_through_zero, Button::ExpToTargetHpMp,
 BENCHMARK_CAPTURE(BothLoop, target_both_through_zero_loop, -1407e8, -139e9, -4e8, 4.04e8)
     ->Unit(benchmark::kMillisecond);
 
+// Clicks whose costs sit in the 2^55 to 2^56 binades with v near ±1e14: hundreds of thousands
+// of plain steps between runs too short to reckon. From -256e12 and -128e12 the loop climbs out
+// of the negative values in 10^12 steps, too many to time beside them.
+BENCHMARK_CAPTURE(Press, hp_minus_256e12, Button::HpFromExp, {"-256e12", "1e10"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, mp_minus_128e12, Button::MpFromExp, {"-128e12", "1e10"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, target_mp_98304e9, Button::ExpToTargetMp, {"98304e9", "98305e9"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BothLoop, target_mp_98304e9_loop, 0, 0, 98304e9, 98305e9)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Press, hp_7p20574_6p32254e17, Button::HpFromExp, {"7.20574", "6.32254e17"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SpendLoop, hp_7p20574_6p32254e17_loop, 7.20574, 6.32254e17, 50, kNoBound)
+    ->Unit(benchmark::kMillisecond);
+
+// Spending through calc/ directly, from experience just below a power of two, past what the
+// boxes hold: the loop would take 10^12 steps and more.
+void SpendBelowPowerOfTwo(benchmark::State& state, double pure, int exponent, int gain) {
+  const double experience = std::nextafter(std::ldexp(1.0, exponent), 0.0);
+  for (auto _ : state) benchmark::DoNotOptimize(Spend(pure, experience, gain));
+}
+BENCHMARK_CAPTURE(SpendBelowPowerOfTwo, hp_1_below_2_85, 1, 85, 50);
+BENCHMARK_CAPTURE(SpendBelowPowerOfTwo, hp_1_below_2_100, 1, 100, 50);
+BENCHMARK_CAPTURE(SpendBelowPowerOfTwo, hp_1_below_2_105, 1, 105, 50);
+BENCHMARK_CAPTURE(SpendBelowPowerOfTwo, mp_3_below_2_108, 3, 108, 25);
+
 void MainWindowConstruction(benchmark::State& state) {
   for (auto _ : state) {
     MainWindow window;

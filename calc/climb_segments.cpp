@@ -638,14 +638,18 @@ std::optional<Reckoning> ReckonRounded(const Climbing& climb, double c0) {
                    static_cast<std::int64_t>(run.Length())};
 }
 
-// The run whose costs are all below a quarter of need's grid: need + cost rounds back to need
-// (a quarter, not a half, as need's grid halves below its binade), so need stays as it is while
-// v goes on, however its costs round. With experience left (need below zero), each such cost
-// is covered. v rising, its costs stay so while 500 v, one of their grids above, stays below
-// the bound.
+// The run whose costs are all below half of need's grid: need + cost rounds back to need, so
+// need stays as it is while v goes on, however its costs round. Need on its grid and no power of
+// two lies at least a grid point from its binade's edges, so need + cost stays in the binade,
+// where the grid is need's. Need a power of two, costs that take it toward zero reach the binade
+// below, whose grid is half as fine: there the bound is a quarter. With experience left (need
+// below zero), each such cost is covered. v rising, its costs stay so while 500 v, one of their
+// grids above, stays below the bound.
 std::optional<Reckoning> ReckonStill(const Climbing& climb, double c0) {
   const double grid = Ulp(*climb.need);
-  const double bound = grid / 4;
+  const bool intoFinerGrid =
+      std::fabs(*climb.need) == BinadeOf(*climb.need).low && (c0 < 0) != (*climb.need < 0);
+  const double bound = intoFinerGrid ? grid / 4 : grid / 2;
   if (std::fabs(c0) >= bound || (climb.spending && *climb.need > 0)) return std::nullopt;
   const std::optional<ValueRun> value = ValueRunFrom(climb.v, climb.gain);
   if (!value) return std::nullopt;

@@ -230,6 +230,45 @@ void ExpectSpendingAsLoop(double pure, double experience) {
   }
 }
 
+// Experience at and just below a power of two: the largest double of a binade, whose grid is
+// twice as coarse as the next binade's. Up to 2^64 the loop itself is the check. Beyond, where
+// the loop would take 10^12 steps and more, the rows hold what the program gives, which matched
+// the loop in a quarter of a million random climbs and spendings near powers of two; they once
+// took seconds to minutes each.
+TEST(Differential, SpendingFromPowersOfTwo) {
+  for (const int exponent : {63, 64}) {
+    const double power = std::ldexp(1.0, exponent);
+    for (const double experience : {power, std::nextafter(power, 0.0)}) {
+      ExpectSpendingAsLoop(1, experience);
+    }
+  }
+  const struct {
+    int exponent;
+    double pure;
+    int gain;
+    double value, left;
+  } rows[] = {
+      {85, 1, 50, 2781568846101, 407674712156416},
+      {85, 3, 25, 1966866193403, 787823959702768},
+      {90, 1, 50, 15734929547351, 512133298952588},
+      {90, 3, 25, 11126275384853, 3337861905256356},
+      {95, 1, 50, 89010203148351, 25071326269772752},
+      {95, 3, 25, 62939718286878, 7107353336323500},
+      {100, 1, 50, 503517748554351, 1.8810714280305392e+17},
+      {100, 3, 25, 356040832038578, 1.0769107341312285e+17},
+      {105, 1, 50, 2848328682774701, 1.8038075661727155e+17},
+      {105, 3, 25, 2014071349019378, 5.957353903975488e+17},
+      {108, 1, 50, 8056293777512451, 3.6138563756069427e+18},
+      {108, 3, 25, 5696653876549903, 1.9574431096520335e+18},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "just below 2^" << row.exponent << ", gain " << row.gain);
+    const double experience = std::nextafter(std::ldexp(1.0, row.exponent), 0.0);
+    EXPECT_THAT(Spend(row.pure, experience, row.gain),
+                HoldsValue(SameBitsAs(Reached{row.value, row.left})));
+  }
+}
+
 TEST(Differential, SpendingExperience) {
   std::mt19937_64 random(kSeed);
   for (int i = 0; i < 3000; ++i) {
