@@ -6,12 +6,12 @@ which control each key press moved the focus to, from the screen alone.
     focus_walk.py WINDOW MENU_HEIGHT MODE
 
 WINDOW is the X window holding the menu bar of MENU_HEIGHT pixels over the 96 dpi client area.
-The focus must stand on the panel's first control. A stop is the control, from the table below,
+The focus must stand on the panel's first control. A stop is the control, from windows.json,
 whose pixels changed with the press, besides the control the focus left: every control shows its
 focus (a frame, a caret, a selection). A press that changes no other control is a stop outside
 the panel's order, one that nothing on the screen shows, and is reported as None. The walk
 goes round once forwards and once backwards; it prints what it saw and exits 1 when that is not
-the order below.
+the order written out there.
 """
 import os
 import subprocess
@@ -19,63 +19,7 @@ import sys
 import tempfile
 import time
 
-# Each focus stop of each mode in its Tab order, with its place in the client area under the
-# menu bar in twips (the panel's place plus the control's, and a frame's in mode 3): left, top,
-# width, height. An option group takes one stop: the Tab key enters it at its first button.
-STOPS = {
-    1: [
-        ("txt_체력", 2040, 1800, 1335, 345),
-        ("txt_마력", 2040, 2280, 1335, 360),
-        ("txt_현재경험치", 2040, 2760, 1335, 360),
-        ("cmd_체력계산", 1320, 3720, 1095, 495),
-        ("cmd_마력계산", 3600, 3720, 1095, 495),
-        ("txt_나중체력", 5880, 1800, 1335, 360),
-        ("txt_나중마력", 5880, 2280, 1335, 360),
-        ("txt_남은경험치", 5880, 2760, 1335, 375),
-    ],
-    2: [
-        ("txt_obj_순수체력", 2280, 1800, 1215, 360),
-        ("txt_obj_순수마력", 2280, 2400, 1215, 360),
-        ("txt_obj_목표체력", 5280, 1800, 1215, 360),
-        ("txt_obj_목표마력", 5280, 2400, 1215, 360),
-        ("txt_obj_해야할경험치", 4440, 3360, 2055, 360),
-        ("cmd_obj_체력계산", 1440, 4440, 1215, 495),
-        ("cmd_obj_마력계산", 3240, 4440, 1335, 495),
-        ("cmd_obj_체마계산", 5040, 4440, 1455, 495),
-    ],
-    3: [
-        ("opt_point_warrior", 1080, 2160, 735, 255),
-        ("txt_point_unit", 6360, 2760, 1335, 270),
-        ("txt_point_sub_current_str", 2160, 3600, 615, 270),
-        ("txt_point_sub_current_int", 2160, 3960, 615, 270),
-        ("txt_point_sub_current_wis", 2160, 4320, 615, 270),
-        ("txt_point_current_con", 2160, 4680, 615, 270),
-        ("txt_point_sub_current_dex", 2160, 5040, 615, 270),
-        ("txt_point_sub_object_str", 4560, 3600, 615, 270),
-        ("txt_point_sub_object_int", 4560, 3960, 615, 270),
-        ("txt_point_sub_object_wis", 4560, 4320, 615, 270),
-        ("txt_point_sub_object_con", 4560, 4680, 615, 270),
-        ("txt_point_sub_object_dex", 4560, 5040, 615, 270),
-        ("txt_point_hp", 6480, 3480, 1335, 270),
-        ("txt_point_exp", 5520, 4560, 2295, 270),
-        ("cmd_point_cal", 6000, 5160, 1215, 495),
-    ],
-    4: [
-        ("opt_ability_gradiator", 960, 2160, 1095, 255),
-        ("txt_ability_ability", 5040, 2760, 615, 255),
-        ("txt_ability_exp", 3720, 3360, 1695, 270),
-        ("cmd_ability", 3480, 4560, 1215, 375),
-    ],
-    5: [
-        ("opt_AEXP_검투사", 1560, 1920, 975, 255),
-        ("txt_AEXP_현재어빌", 3480, 2520, 615, 255),
-        ("txt_AEXP_목표어빌", 3480, 3000, 615, 270),
-        ("txt_AEXP_AEXP", 3720, 3480, 1455, 270),
-        ("cmd_AEXP_계산", 3360, 5040, 1455, 375),
-        ("txt_AEXP_목표어빌경험치", 3600, 4200, 1575, 270),
-    ],
-}
-
+from written_out import stops_of
 
 def shot(window, path):
     """Saves the window's pixels."""
@@ -137,7 +81,7 @@ def walk(window, menu, stops, keys, steps, folder):
 
 def main():
     window, menu, mode = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-    stops = STOPS[mode]
+    stops = stops_of(mode)
     names = [s[0] for s in stops]
     n = len(names)
     ok = True

@@ -27,6 +27,7 @@
 #include "layout/layout.h"
 #include "tests/notice_watcher.h"
 #include "tests/offscreen_main.h"
+#include "tests/written_out.h"
 
 using orvane::app::MainWindow;
 namespace calc = orvane::calc;
@@ -49,6 +50,10 @@ class MainWindowTest : public QObject {
     T* widget = window_->findChild<T*>(QString::fromUtf8(name));
     if (widget == nullptr) qFatal("no control %s", name);
     return widget;
+  }
+  template <typename T = QWidget>
+  T* Find(const QString& name) {
+    return Find<T>(name.toUtf8().constData());
   }
   QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
   void Type(const char* box, const QString& text) { Box(box)->setText(text); }
@@ -351,23 +356,7 @@ class MainWindowTest : public QObject {
   }
 
   void focusOrderOfEachPanel() {
-    const std::vector<std::vector<const char*>> orders{
-        {"txt_체력", "txt_마력", "txt_현재경험치", "cmd_체력계산", "cmd_마력계산", "txt_나중체력",
-         "txt_나중마력", "txt_남은경험치"},
-        {"txt_obj_순수체력", "txt_obj_순수마력", "txt_obj_목표체력", "txt_obj_목표마력",
-         "txt_obj_해야할경험치", "cmd_obj_체력계산", "cmd_obj_마력계산", "cmd_obj_체마계산"},
-        {"opt_point_warrior", "opt_point_rogue", "opt_point_wizard", "opt_point_priest",
-         "opt_point_monk", "txt_point_unit", "txt_point_sub_current_str",
-         "txt_point_sub_current_int", "txt_point_sub_current_wis", "txt_point_current_con",
-         "txt_point_sub_current_dex", "txt_point_sub_object_str", "txt_point_sub_object_int",
-         "txt_point_sub_object_wis", "txt_point_sub_object_con", "txt_point_sub_object_dex",
-         "txt_point_hp", "txt_point_exp", "cmd_point_cal"},
-        {"opt_ability_gradiator", "opt_ability_archer", "opt_ability_summoner", "opt_ability_bard",
-         "opt_ability_druid", "txt_ability_ability", "txt_ability_exp", "cmd_ability"},
-        {"opt_AEXP_검투사", "opt_AEXP_궁사", "opt_AEXP_소환사", "opt_AEXP_바드", "opt_AEXP_수인",
-         "txt_AEXP_현재어빌", "txt_AEXP_목표어빌", "txt_AEXP_AEXP", "cmd_AEXP_계산",
-         "txt_AEXP_목표어빌경험치"},
-    };
+    const std::vector<QStringList> orders = WrittenFocusOrders();
     // The focus chain runs through the shown panel's controls in order and wraps to the first:
     // nothing in between takes focus, not even the scroll area, whose focus nothing would show.
     for (std::size_t mode = 0; mode < orders.size(); ++mode) {
@@ -378,7 +367,7 @@ class MainWindowTest : public QObject {
         QWidget* next = Find(order[i - 1])->nextInFocusChain();
         while (next->focusPolicy() == Qt::NoFocus || !next->isVisible())
           next = next->nextInFocusChain();
-        QCOMPARE(next->objectName(), QString::fromUtf8(order[i % n]));
+        QCOMPARE(next->objectName(), order[i % n]);
       }
     }
     // Pressed for real where no option group is in the way (Tab enters a group once): Tab and
@@ -396,7 +385,7 @@ class MainWindowTest : public QObject {
                           back ? Qt::ShiftModifier : Qt::NoModifier);
           QWidget* focused = window_->focusWidget();
           seen << (focused ? focused->objectName() : QString("(none)"));
-          expected << QString::fromUtf8(order[back ? n - 1 - i : (i + 1) % n]);
+          expected << order[back ? n - 1 - i : (i + 1) % n];
         }
         QCOMPARE(seen, expected);
       }
@@ -766,44 +755,15 @@ class MainWindowTest : public QObject {
   }
 
   void screenReadersReadEveryControlByItsCaption() {
-    const auto name = [this](const char* control) {
+    const auto name = [this](const auto& control) {
       return QAccessible::queryAccessibleInterface(Find(control))->text(QAccessible::Name);
     };
     // Each box by its label's caption without the separator after it, with its frame's first.
-    const std::pair<const char*, const char*> boxes[] = {
-        {"txt_체력", "순수체력"},
-        {"txt_마력", "순수마력"},
-        {"txt_현재경험치", "현재 경험치"},
-        {"txt_나중체력", "결과체력"},
-        {"txt_나중마력", "결과마력"},
-        {"txt_남은경험치", "남은 경험치"},
-        {"txt_obj_순수체력", "순수체력"},
-        {"txt_obj_순수마력", "순수마력"},
-        {"txt_obj_목표체력", "목표체력"},
-        {"txt_obj_목표마력", "목표마력"},
-        {"txt_obj_해야할경험치", "해야 하는 경험치의 양"},
-        {"txt_point_unit", "몇개씩 끊어서 사실겁니까?"},
-        {"txt_point_sub_current_str", "현재포인트 Str"},
-        {"txt_point_sub_current_int", "현재포인트 Int"},
-        {"txt_point_sub_current_wis", "현재포인트 Wis"},
-        {"txt_point_current_con", "현재포인트 Con"},
-        {"txt_point_sub_current_dex", "현재포인트 Dex"},
-        {"txt_point_sub_object_str", "목표포인트 Str"},
-        {"txt_point_sub_object_int", "목표포인트 Int"},
-        {"txt_point_sub_object_wis", "목표포인트 Wis"},
-        {"txt_point_sub_object_con", "목표포인트 Con"},
-        {"txt_point_sub_object_dex", "목표포인트 Dex"},
-        {"txt_point_hp", "순수체력"},
-        {"txt_point_exp", "당신이 모아야 하는 경험치"},
-        {"txt_ability_ability", "필경을 알고 싶은 어빌리티를 입력하세요"},
-        {"txt_ability_exp", "어빌필요경험치"},
-        {"txt_AEXP_현재어빌", "현재어빌을 입력하세요"},
-        {"txt_AEXP_목표어빌", "목표어빌을 입력하세요"},
-        {"txt_AEXP_AEXP", "현재 A.EXP를 입력하세요"},
-        {"txt_AEXP_목표어빌경험치", "목표어빌까지의 경험치"},
-    };
-    for (const auto& [box, spoken] : boxes) QCOMPARE(name(box), QString(spoken));
-    QCOMPARE(window_->findChildren<QLineEdit*>().size(), qsizetype(std::size(boxes)));
+    const QJsonObject boxes = WrittenOut()["spokenNames"].toObject();
+    for (auto box = boxes.begin(); box != boxes.end(); ++box) {
+      QCOMPARE(name(box.key()), box.value().toString());
+    }
+    QCOMPARE(window_->findChildren<QLineEdit*>().size(), qsizetype(boxes.size()));
     // The captions on the screen keep their separators.
     QCOMPARE(Find<QLabel>("Label11")->text(), QString("해야 하는 경험치의 양 : "));
     QCOMPARE(name("opt_point_warrior"), QString("전사"));

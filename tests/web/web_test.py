@@ -9,6 +9,7 @@ of cases typed into the boxes and for random clicks; the windows' places, focus 
 lengths, menus and dialogs are compared with the layout written out below; then the page is used
 offline and on a phone's screen. Each check reports what it compared; any failure fails the run.
 """
+import json
 import os
 import random
 import re
@@ -75,160 +76,34 @@ OPTIONS = {
     "opt_AEXP_바드": ("second", 4), "opt_AEXP_수인": ("second", 5),
 }
 
+# The spec's windows as written out once for every platform's tests (tests/windows.json).
+sys.path.insert(0, os.path.join(TOP, "tests"))
+from written_out import WINDOWS  # noqa: E402
 # The mode menu's items: item, caption, the panel it shows, the mode label's caption.
-MODES = [
-    ("CurrentEXP_to_hpmp", "현재경험치로 체/마계산", "현재_경험치_체마계산",
-     "현재 모드 : 현재 경험치로 체/마 계산"),
-    ("objectHpMp_to_exp", "목표체마까지의 경험치계산", "목표체마까지의경험치",
-     "현재 모드 : 목표체마까지의 경험치 계산"),
-    ("point_cal", "목표포인트까지의 경험치", "포인트",
-     "현재 모드 : 현재 포인트에서 목표포인트까지 n개씩 끊어서 포인트 살때 드는 경험치"),
-    ("ability", "어빌리티 계산", "어빌리티", "현재 모드 : 그 어빌때의 필요어빌리티 구하기"),
-    ("ability_x_y_exp", "어빌 X부터 Y까지의 필요경험치", "총어빌리티",
-     "현재 모드 : 목표어빌까지의 필요경험치"),
-]
-PANELS = {"현재_경험치_체마계산": (720, 1200, 7215, 4695), "목표체마까지의경험치": (720, 1200, 7215, 4695),
-          "포인트": (720, 1200, 7215, 4695), "어빌리티": (600, 1080, 7455, 4935),
-          "총어빌리티": (600, 1200, 7575, 4935)}
+MODES = [(m["item"], m["itemCaption"], m["panel"], m["modeCaption"]) for m in WINDOWS["main"]["modes"]]
+PANELS = {m["panel"]: tuple(m["place"]) for m in WINDOWS["main"]["modes"]}
+FOCUS_ORDERS = [m["focusOrder"] for m in WINDOWS["main"]["modes"]]
 
-FOCUS_ORDERS = [
-    ["txt_체력", "txt_마력", "txt_현재경험치", "cmd_체력계산", "cmd_마력계산", "txt_나중체력",
-     "txt_나중마력", "txt_남은경험치"],
-    ["txt_obj_순수체력", "txt_obj_순수마력", "txt_obj_목표체력", "txt_obj_목표마력",
-     "txt_obj_해야할경험치", "cmd_obj_체력계산", "cmd_obj_마력계산", "cmd_obj_체마계산"],
-    ["opt_point_warrior", "opt_point_rogue", "opt_point_wizard", "opt_point_priest",
-     "opt_point_monk", "txt_point_unit", *STATS, "txt_point_hp", "txt_point_exp",
-     "cmd_point_cal"],
-    ["opt_ability_gradiator", "opt_ability_archer", "opt_ability_summoner", "opt_ability_bard",
-     "opt_ability_druid", "txt_ability_ability", "txt_ability_exp", "cmd_ability"],
-    ["opt_AEXP_검투사", "opt_AEXP_궁사", "opt_AEXP_소환사", "opt_AEXP_바드", "opt_AEXP_수인",
-     "txt_AEXP_현재어빌", "txt_AEXP_목표어빌", "txt_AEXP_AEXP", "cmd_AEXP_계산",
-     "txt_AEXP_목표어빌경험치"],
-]
 
-# Every control: window or panel, name, kind, place in twips, container (an inner frame),
-# whether it sizes itself to its content, maximum length typed (0: none), locked.
-LAYOUT = [
-    ('현재_경험치_체마계산', 'Label1', 'label', (360, 600, 840, 240), None, True, 0, False),
-    ('현재_경험치_체마계산', 'txt_체력', 'text box', (1320, 600, 1335, 345), None, False, 7, False),
-    ('현재_경험치_체마계산', 'Label2', 'label', (360, 1080, 840, 240), None, True, 0, False),
-    ('현재_경험치_체마계산', 'txt_마력', 'text box', (1320, 1080, 1335, 360), None, False, 7, False),
-    ('현재_경험치_체마계산', 'Label3', 'label', (120, 1560, 1095, 240), None, True, 0, False),
-    ('현재_경험치_체마계산', 'txt_현재경험치', 'text box', (1320, 1560, 1335, 360), None, False, 10, False),
-    ('현재_경험치_체마계산', 'cmd_체력계산', 'command button', (600, 2520, 1095, 495), None, False, 0, False),
-    ('현재_경험치_체마계산', 'cmd_마력계산', 'command button', (2880, 2520, 1095, 495), None, False, 0, False),
-    ('현재_경험치_체마계산', 'Label4', 'label', (3960, 600, 840, 240), None, True, 0, False),
-    ('현재_경험치_체마계산', 'Label5', 'label', (3960, 1080, 840, 240), None, True, 0, False),
-    ('현재_경험치_체마계산', 'Label6', 'label', (3720, 1560, 1095, 240), None, True, 0, False),
-    ('현재_경험치_체마계산', 'txt_나중체력', 'text box', (5160, 600, 1335, 360), None, False, 0, True),
-    ('현재_경험치_체마계산', 'txt_나중마력', 'text box', (5160, 1080, 1335, 360), None, False, 0, True),
-    ('현재_경험치_체마계산', 'txt_남은경험치', 'text box', (5160, 1560, 1335, 375), None, False, 0, True),
-    ('목표체마까지의경험치', 'Label7', 'label', (360, 600, 975, 255), None, False, 0, False),
-    ('목표체마까지의경험치', 'txt_obj_순수체력', 'text box', (1560, 600, 1215, 360), None, False, 7, False),
-    ('목표체마까지의경험치', 'Label8', 'label', (360, 1200, 975, 255), None, False, 0, False),
-    ('목표체마까지의경험치', 'txt_obj_순수마력', 'text box', (1560, 1200, 1215, 360), None, False, 7, False),
-    ('목표체마까지의경험치', 'Label9', 'label', (3480, 600, 1215, 255), None, False, 0, False),
-    ('목표체마까지의경험치', 'Label10', 'label', (3480, 1200, 855, 255), None, False, 0, False),
-    ('목표체마까지의경험치', 'txt_obj_목표체력', 'text box', (4560, 600, 1215, 360), None, False, 7, False),
-    ('목표체마까지의경험치', 'txt_obj_목표마력', 'text box', (4560, 1200, 1215, 360), None, False, 7, False),
-    ('목표체마까지의경험치', 'Label11', 'label', (600, 2160, 2160, 240), None, True, 0, False),
-    ('목표체마까지의경험치', 'txt_obj_해야할경험치', 'text box', (3720, 2160, 2055, 360), None, False, 0, True),
-    ('목표체마까지의경험치', 'cmd_obj_체력계산', 'command button', (720, 3240, 1215, 495), None, False, 0, False),
-    ('목표체마까지의경험치', 'cmd_obj_마력계산', 'command button', (2520, 3240, 1335, 495), None, False, 0, False),
-    ('목표체마까지의경험치', 'cmd_obj_체마계산', 'command button', (4320, 3240, 1455, 495), None, False, 0, False),
-    ('포인트', 'Label12', 'label', (360, 480, 2400, 240), None, True, 0, False),
-    ('포인트', 'opt_point_warrior', 'option button', (360, 960, 735, 255), None, False, 0, False),
-    ('포인트', 'opt_point_rogue', 'option button', (1320, 960, 735, 255), None, False, 0, False),
-    ('포인트', 'opt_point_wizard', 'option button', (2280, 960, 975, 255), None, False, 0, False),
-    ('포인트', 'opt_point_priest', 'option button', (3360, 960, 975, 255), None, False, 0, False),
-    ('포인트', 'opt_point_monk', 'option button', (4560, 960, 1095, 255), None, False, 0, False),
-    ('포인트', 'lbl_question', 'label', (3000, 1560, 2505, 240), None, True, 0, False),
-    ('포인트', 'txt_point_unit', 'text box', (5640, 1560, 1335, 270), None, False, 4, False),
-    ('포인트', 'frame_point_current', 'frame', (480, 1920, 1815, 2535), None, False, 0, False),
-    ('포인트', 'Label13', 'label', (360, 480, 240, 240), 'frame_point_current', True, 0, False),
-    ('포인트', 'Label14', 'label', (360, 840, 195, 240), 'frame_point_current', True, 0, False),
-    ('포인트', 'Label15', 'label', (360, 1200, 345, 240), 'frame_point_current', True, 0, False),
-    ('포인트', 'Label16', 'label', (360, 1560, 360, 240), 'frame_point_current', True, 0, False),
-    ('포인트', 'Label17', 'label', (360, 1920, 360, 240), 'frame_point_current', True, 0, False),
-    ('포인트', 'txt_point_sub_current_str', 'text box', (960, 480, 615, 270), 'frame_point_current', False, 3, False),
-    ('포인트', 'txt_point_sub_current_int', 'text box', (960, 840, 615, 270), 'frame_point_current', False, 3, False),
-    ('포인트', 'txt_point_sub_current_wis', 'text box', (960, 1200, 615, 270), 'frame_point_current', False, 3, False),
-    ('포인트', 'txt_point_current_con', 'text box', (960, 1560, 615, 270), 'frame_point_current', False, 3, False),
-    ('포인트', 'txt_point_sub_current_dex', 'text box', (960, 1920, 615, 270), 'frame_point_current', False, 3, False),
-    ('포인트', 'Frame_point_object', 'frame', (2880, 1920, 1815, 2535), None, False, 0, False),
-    ('포인트', 'txt_point_sub_object_str', 'text box', (960, 480, 615, 270), 'Frame_point_object', False, 3, False),
-    ('포인트', 'txt_point_sub_object_int', 'text box', (960, 840, 615, 270), 'Frame_point_object', False, 3, False),
-    ('포인트', 'txt_point_sub_object_wis', 'text box', (960, 1200, 615, 270), 'Frame_point_object', False, 3, False),
-    ('포인트', 'txt_point_sub_object_con', 'text box', (960, 1560, 615, 270), 'Frame_point_object', False, 3, False),
-    ('포인트', 'txt_point_sub_object_dex', 'text box', (960, 1920, 615, 270), 'Frame_point_object', False, 3, False),
-    ('포인트', 'Label22', 'label', (360, 480, 240, 240), 'Frame_point_object', True, 0, False),
-    ('포인트', 'Label21', 'label', (360, 840, 195, 240), 'Frame_point_object', True, 0, False),
-    ('포인트', 'Label20', 'label', (360, 1200, 345, 240), 'Frame_point_object', True, 0, False),
-    ('포인트', 'Label19', 'label', (360, 1560, 360, 240), 'Frame_point_object', True, 0, False),
-    ('포인트', 'Label18', 'label', (360, 1920, 360, 240), 'Frame_point_object', True, 0, False),
-    ('포인트', 'Label23', 'label', (4800, 2280, 930, 240), None, True, 0, False),
-    ('포인트', 'txt_point_hp', 'text box', (5760, 2280, 1335, 270), None, False, 7, False),
-    ('포인트', 'Label24', 'label', (5160, 2760, 1455, 615), None, False, 0, False),
-    ('포인트', 'txt_point_exp', 'text box', (4800, 3360, 2295, 270), None, False, 0, True),
-    ('포인트', 'cmd_point_cal', 'command button', (5280, 3960, 1215, 495), None, False, 0, False),
-    ('어빌리티', 'Label25', 'label', (360, 600, 2715, 240), None, True, 0, False),
-    ('어빌리티', 'opt_ability_gradiator', 'option button', (360, 1080, 1095, 255), None, False, 0, False),
-    ('어빌리티', 'opt_ability_archer', 'option button', (1560, 1080, 975, 255), None, False, 0, False),
-    ('어빌리티', 'opt_ability_summoner', 'option button', (2520, 1080, 1095, 255), None, False, 0, False),
-    ('어빌리티', 'opt_ability_bard', 'option button', (3720, 1080, 1215, 240), None, False, 0, False),
-    ('어빌리티', 'opt_ability_druid', 'option button', (4680, 1080, 1215, 255), None, False, 0, False),
-    ('어빌리티', 'Label26', 'label', (480, 1680, 3750, 240), None, True, 0, False),
-    ('어빌리티', 'txt_ability_ability', 'text box', (4440, 1680, 615, 255), None, False, 2, False),
-    ('어빌리티', 'lbl_ability_label', 'label', (1440, 2280, 2055, 255), None, False, 0, False),
-    ('어빌리티', 'txt_ability_exp', 'text box', (3120, 2280, 1695, 270), None, False, 0, True),
-    ('어빌리티', 'cmd_ability', 'command button', (2880, 3480, 1215, 375), None, False, 0, False),
-    ('총어빌리티', 'opt_AEXP_검투사', 'option button', (960, 720, 975, 255), None, False, 0, False),
-    ('총어빌리티', 'opt_AEXP_궁사', 'option button', (2160, 720, 855, 255), None, False, 0, False),
-    ('총어빌리티', 'opt_AEXP_소환사', 'option button', (3120, 720, 975, 255), None, False, 0, False),
-    ('총어빌리티', 'opt_AEXP_바드', 'option button', (4200, 720, 975, 255), None, False, 0, False),
-    ('총어빌리티', 'opt_AEXP_수인', 'option button', (5160, 720, 975, 255), None, False, 0, False),
-    ('총어빌리티', 'Label27', 'label', (600, 1320, 2145, 240), None, True, 0, False),
-    ('총어빌리티', 'txt_AEXP_현재어빌', 'text box', (2880, 1320, 615, 255), None, False, 2, False),
-    ('총어빌리티', 'Label28', 'label', (600, 1800, 2145, 240), None, True, 0, False),
-    ('총어빌리티', 'txt_AEXP_목표어빌', 'text box', (2880, 1800, 615, 270), None, False, 2, False),
-    ('총어빌리티', 'Label29', 'label', (600, 2280, 2340, 240), None, True, 0, False),
-    ('총어빌리티', 'txt_AEXP_AEXP', 'text box', (3120, 2280, 1455, 270), None, False, 10, False),
-    ('총어빌리티', 'cmd_AEXP_계산', 'command button', (2760, 3840, 1455, 375), None, False, 0, False),
-    ('총어빌리티', 'Label30', 'label', (600, 3000, 2280, 240), None, True, 0, False),
-    ('총어빌리티', 'txt_AEXP_목표어빌경험치', 'text box', (3000, 3000, 1575, 270), None, False, 0, True),
-]
-ABOUT_LAYOUT = [
-    ('picIcon', (240, 240, 540, 540)),
-    ('lblTitle', (1050, 240, 3885, 480)),
-    ('lblVersion', (1050, 780, 3885, 225)),
-    ('lblDescription', (1050, 1125, 3885, 810)),
-    ('Label1', (1080, 2040, 2895, 255)),
-    ('lblDisclaimer', (255, 2625, 3870, 825)),
-    ('cmdOK', (4245, 2625, 1260, 345)),
-]
-ABOUT_TEXTS = {
-    "lblTitle": "Orvane", "lblVersion": "Version 1.1.1", "cmdOK": "확인",
-    "lblDescription": "보통 체마계산 기능, 어빌리티 필경 계산, 포인트 계산 기능이 포함되어 있습니다."
-                      "   다음 버전에는 가이드북 추가예정",
-}
+def _layout_row(control):
+    """A control as the checks below take it: panel, name, kind, place in twips, inner frame or
+    None, whether it sizes itself to its content, maximum length typed (0: none), locked."""
+    container = control["container"]
+    frame = None if container in PANELS else container
+    panel = container if frame is None else next(
+        c["container"] for c in WINDOWS["main"]["controls"] if c["name"] == frame)
+    return (panel, control["name"], control["kind"], tuple(control["place"]), frame,
+            control.get("autoSize", False), control.get("maxLength", 0), control.get("locked", False))
+
+
+# Every control of the panels.
+LAYOUT = [_layout_row(control) for control in WINDOWS["main"]["controls"]]
+ABOUT_LAYOUT = [(c["name"], tuple(c["place"])) for c in WINDOWS["aboutWindow"]["controls"]]
+ABOUT_TEXTS = {c["name"]: c["caption"] for c in WINDOWS["aboutWindow"]["controls"]
+               if c["name"] in ("lblTitle", "lblVersion", "cmdOK", "lblDescription")}
 # What a screen reader calls each box: its label's caption without the " :" after it, with the
 # caption of the frame it sits in first. The same names as the desktop's.
-NAMES = {
-    "txt_체력": "순수체력", "txt_마력": "순수마력", "txt_현재경험치": "현재 경험치",
-    "txt_나중체력": "결과체력", "txt_나중마력": "결과마력", "txt_남은경험치": "남은 경험치",
-    "txt_obj_순수체력": "순수체력", "txt_obj_순수마력": "순수마력", "txt_obj_목표체력": "목표체력",
-    "txt_obj_목표마력": "목표마력", "txt_obj_해야할경험치": "해야 하는 경험치의 양",
-    "txt_point_unit": "몇개씩 끊어서 사실겁니까?",
-    "txt_point_sub_current_str": "현재포인트 Str", "txt_point_sub_current_int": "현재포인트 Int",
-    "txt_point_sub_current_wis": "현재포인트 Wis", "txt_point_current_con": "현재포인트 Con",
-    "txt_point_sub_current_dex": "현재포인트 Dex", "txt_point_sub_object_str": "목표포인트 Str",
-    "txt_point_sub_object_int": "목표포인트 Int", "txt_point_sub_object_wis": "목표포인트 Wis",
-    "txt_point_sub_object_con": "목표포인트 Con", "txt_point_sub_object_dex": "목표포인트 Dex",
-    "txt_point_hp": "순수체력", "txt_point_exp": "당신이 모아야 하는 경험치",
-    "txt_ability_ability": "필경을 알고 싶은 어빌리티를 입력하세요", "txt_ability_exp": "어빌필요경험치",
-    "txt_AEXP_현재어빌": "현재어빌을 입력하세요", "txt_AEXP_목표어빌": "목표어빌을 입력하세요",
-    "txt_AEXP_AEXP": "현재 A.EXP를 입력하세요", "txt_AEXP_목표어빌경험치": "목표어빌까지의 경험치",
-}
+NAMES = WINDOWS["spokenNames"]
 # The named groups of each mode: (role, name, members), members in their order.
 GROUPS = [
     [], [],
@@ -243,7 +118,7 @@ SCREENS = [(320, 568, "phone-320"), (360, 640, "phone-360"), (390, 844, "phone-3
 PHONES = [screen for screen in SCREENS if screen[0] < 400]
 # Where the About window first stands, from the top-left corner of the screen (the viewport), in
 # twips; and its two lines: index, left, top, width, thickness in pixels.
-ABOUT_FIRST_PLACE = (2340, 1935)
+ABOUT_FIRST_PLACE = tuple(WINDOWS["aboutWindow"]["firstPlace"])
 ABOUT_LINES = [(1, 90, 2445, 5654 - 90, 1), (0, 105, 2460, 5654 - 105, 2)]
 REFUSAL = "목표체력이나 목표마력이 현재체력 또는 현재마력보다 낮을 수는 없습니다"
 

@@ -374,23 +374,17 @@ wait_for_exit "$app"
 # window is saved with the dpi in its name.
 scaled() { awk -v v="$1" -v d="$2" 'BEGIN { printf "%d", v * d / 96 + 0.5 }'; }  # pixels, dpi
 within_one() { (($1 - $2 <= 1 && $2 - $1 <= 1)); }
-# Fixed-size captions of the main window, each with its twips place in the client area under the
-# menu bar (panel place plus control place): name, mode, left, top, width, height. The option
-# buttons are not their panel's first, which has the focus and its focus frame.
-captions=(
-  "lbl_mode 1 360 240 6495 495"
-  "Label7 2 1080 1800 975 255" "Label8 2 1080 2400 975 255" "Label9 2 4200 1800 1215 255"
-  "Label10 2 4200 2400 855 255"
-  "opt_point_rogue 3 2040 2160 735 255" "opt_point_wizard 3 3000 2160 975 255"
-  "opt_point_monk 3 5280 2160 1095 255" "Label24 3 5880 3960 1455 615"
-  "opt_ability_archer 4 2160 2160 975 255" "opt_ability_bard 4 4320 2160 1215 240"
-  "lbl_ability_label 4 2040 3360 2055 255"
-  "opt_AEXP_궁사 5 2760 1920 855 255" "opt_AEXP_소환사 5 3720 1920 975 255"
-)
-about_captions=(
-  "lblTitle 1050 240 3885 480" "lblVersion 1050 780 3885 225" "lblDescription 1050 1125 3885 810"
-  "Label1 1080 2040 2895 255" "lblDisclaimer 255 2625 3870 825"
-)
+# Fixed-size captions of the main window and of the About window, each with its mode (0 for the
+# About window) and its twips place in its client area, as tests/windows.json writes them out:
+# name, mode, left, top, width, height. The option buttons are not their panel's first, which
+# has the focus and its focus frame.
+mapfile -t captions < <(python3 "$here/written_out.py" place lbl_mode Label7 Label8 Label9 \
+  Label10 opt_point_rogue opt_point_wizard opt_point_monk Label24 opt_ability_archer \
+  opt_ability_bard lbl_ability_label opt_AEXP_궁사 opt_AEXP_소환사)
+mapfile -t about_captions < <(python3 "$here/written_out.py" place lblTitle lblVersion \
+  lblDescription Label1 lblDisclaimer)
+((${#captions[@]} == 14 && ${#about_captions[@]} == 5)) ||
+  fail "the written-out windows give no place for some caption"
 # Whether the text inside a rectangle of a screenshot shows, starts at the rectangle's left edge
 # (or, for an option button, after its indicator) and in its upper half (each caption is
 # left-aligned at the top of its control: a control moved off its place, or a caption drawn
@@ -471,7 +465,7 @@ for dpi in 96 120 144 192; do
   height=${outer#*x}
   top=$((${height%%+*} - ${client#*x} - left))
   for row in "${about_captions[@]}"; do
-    read -r name x y w h <<< "$row"
+    read -r name _ x y w h <<< "$row"
     caption_inside "$shots/about-${dpi}dpi.png" "$name at $dpi dpi" $((left + $(scaled $((x / 15)) "$dpi"))) \
       $((top + $(scaled $((y / 15)) "$dpi"))) "$(scaled $((w / 15)) "$dpi")" "$(scaled $((h / 15)) "$dpi")"
   done
