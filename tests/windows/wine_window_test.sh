@@ -109,6 +109,8 @@ check_notice() {  # what
 # falling back to a Hangul face) and the Windows style's margins, not by the twips; the layout's
 # 433 pixels at 96 dpi lie whole beneath it.
 declare -A menu_height=([96]=21 [120]=27 [144]=31 [192]=42)
+# The display scales Windows offers that the program is checked at, in this order.
+dpis=(96 120 144 192)
 # Each style word as the window must have it: caption=1 thickframe=0 ...
 has_styles() {  # what, line, word=value...
   local what=$1 line=$2 word
@@ -416,8 +418,9 @@ caption_inside() {  # file, what, x, y, width, height, [indent: where the text b
         -format '%[fx:mean*w]' info:)
   [ "${top%.*}" = 0 ] || fail "$what: its caption reaches above its control's place"
 }
-for dpi in 96 120 144 192; do
-  start_exe "$dpi"
+# The main window's client area at a dpi: its twips size at that scale under its menu bar.
+check_main_at() {  # dpi
+  local dpi=$1 line client
   line=$(probe_window "Orvane(v1.11)")
   [ "$(probe_list | sed -n 's/^dpi //p')" = "$dpi" ] || fail "wine does not run at $dpi dpi"
   client=$(field "$line" client)
@@ -426,6 +429,10 @@ for dpi in 96 120 144 192; do
   menu=${menu_height[$dpi]}
   within_one "${client#*x}" $(($(scaled 433 "$dpi") + menu)) ||
     fail "at $dpi dpi the main window's client area is $client, not $(($(scaled 433 "$dpi") + menu)) high (a $menu-pixel menu bar over $(scaled 433 "$dpi"))"
+}
+# Each mode's screenshot at a dpi, and every caption of the table whole in its control.
+check_captions_at() {  # dpi
+  local dpi=$1 mode row name x y w h indent
   for mode in 1 2 3 4 5; do
     show_mode "$mode"
     import -window "$main" "$shots/mode$mode-${dpi}dpi.png" || fail "no screenshot of mode $mode at $dpi dpi"
@@ -438,18 +445,24 @@ for dpi in 96 120 144 192; do
     caption_inside "$shots/mode$mode-${dpi}dpi.png" "$name at $dpi dpi" "$(scaled $((x / 15)) "$dpi")" \
       $((menu + $(scaled $((y / 15)) "$dpi"))) "$(scaled $((w / 15)) "$dpi")" "$(scaled $((h / 15)) "$dpi")" "$indent"
   done
-  # A refusal's notice: owned by the main window, in the foreground, with a fixed frame.
+}
+# A refusal's notice at a dpi: owned by the main window, in the foreground, with a fixed frame.
+check_notice_at() {  # dpi
   show_mode 2
   type_box 5; tabs 2; type_box 4; tabs 3; key space
   if until_true 10 has_window '^Orvane$'; then
-    check_notice "the notice box at $dpi dpi"
+    check_notice "the notice box at $1 dpi"
     key Return
-    until_true 10 no_window '^Orvane$' || fail "Enter left the notice box open at $dpi dpi"
+    until_true 10 no_window '^Orvane$' || fail "Enter left the notice box open at $1 dpi"
   else
-    fail "no notice box for a refusal at $dpi dpi"
+    fail "no notice box for a refusal at $1 dpi"
   fi
+}
+# The About window at a dpi: its client area at its twips size, and its captions whole.
+check_about_at() {  # dpi
+  local dpi=$1 about line want client outer left height top row name x y w h
   choose_item alt+h 0
-  until_true 10 has_window '^Orvane$' || fail "no About window at $dpi dpi"
+  until_true 10 has_window '^Orvane$' || { fail "no About window at $dpi dpi"; return; }
   about=$(window_named '^Orvane$')
   line=$(owned_window not-owned)
   want="$(scaled 382 "$dpi")x$(scaled 237 "$dpi")"
@@ -471,9 +484,20 @@ for dpi in 96 120 144 192; do
   done
   key Escape
   until_true 10 no_window '^Orvane$' || fail "Escape did not close the About window at $dpi dpi"
+}
+close_main() {  # dpi
   wmctrl -i -c "$main"
   wait_for_exit "$app"
-  [ "$exit_status" = 0 ] || fail "orvane.exe at $dpi dpi did not exit with status 0"
+  [ "$exit_status" = 0 ] || fail "orvane.exe at $1 dpi did not exit with status 0"
+}
+
+for dpi in "${dpis[@]}"; do
+  start_exe "$dpi"
+  check_main_at "$dpi"
+  check_captions_at "$dpi"
+  check_notice_at "$dpi"
+  check_about_at "$dpi"
+  close_main "$dpi"
 done
 
 # --- A screen too small for the windows ------------------------------------------------------
