@@ -38,8 +38,10 @@ __extension__ using UWide = unsigned __int128;
 
 // A run shorter than kShortRun steps is not worth what reckoning it costs: after one, a batch of
 // plain steps follows before the next reckoning, doubling while runs stay short. Where ties are
-// mixed in among other steps, the climb goes on as fast as the loop.
-constexpr std::int64_t kShortRun = 256;
+// mixed in among other steps, the climb goes on as fast as the loop. Runs of 64 steps between
+// costs near half of need's grid (costs in the 2^55 to 2^56 binades, v near ±1e14) are worth
+// taking: batches in their place took half a million plain steps, 2.4 ms a click.
+constexpr std::int64_t kShortRun = 32;
 constexpr std::int64_t kCutRun = 32;
 constexpr std::int64_t kFirstBatch = 64;
 constexpr std::int64_t kLargestBatch = std::int64_t{1} << 20;
