@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "calc/floor_sums.h"
 #include "calc/game_rules.h"
 #include "calc/step_cost.h"
 
@@ -34,7 +35,6 @@ namespace {
 // the same climb with need = -experience, taken while the next cost is covered.
 
 using Wide = WideInt;
-__extension__ using UWide = unsigned __int128;
 
 // A run shorter than kShortRun steps is not worth what reckoning it costs: after one, a batch of
 // plain steps follows before the next reckoning, doubling while runs stay short. Where ties are
@@ -46,160 +46,6 @@ constexpr std::int64_t kCutRun = 32;
 constexpr std::int64_t kFirstBatch = 64;
 constexpr std::int64_t kLargestBatch = std::int64_t{1} << 20;
 
-// The same on 64-bit numbers, which divide many times faster: the numbers only fall from the
-// first a n + b, so it serves wherever that and m fit 64 bits.
-UWide FloorSum64(std::uint64_t n, std::uint64_t m, std::uint64_t a, std::uint64_t b) {
-  UWide sum = 0;
-  while (true) {
-    if (a >= m) {
-      sum += static_cast<UWide>(n) * (n - 1) / 2 * (a / m);
-      a %= m;
-    }
-    if (b >= m) {
-      sum += static_cast<UWide>(n) * (b / m);
-      b %= m;
-    }
-    const std::uint64_t top = a * n + b;
-    if (top < m) break;
-    n = top / m;
-    b = top % m;
-    const std::uint64_t swap = m;
-    m = a;
-    a = swap;
-  }
-  return sum;
-}
-
-// The sum of floor((a i + b) / m) for i in 0..n-1, with n, m >= 1, a, b >= 0.
-UWide FloorSum(UWide n, UWide m, UWide a, UWide b) {
-  constexpr UWide kFits = UWide{1} << 63;
-  if (n < kFits && m < kFits && a < kFits && b < kFits && a * n + b < kFits) {
-    return FloorSum64(static_cast<std::uint64_t>(n), static_cast<std::uint64_t>(m),
-                      static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
-  }
-  UWide sum = 0;
-  while (true) {
-    if (a >= m) {
-      sum += n * (n - 1) / 2 * (a / m);
-      a %= m;
-    }
-    if (b >= m) {
-      sum += n * (b / m);
-      b %= m;
-    }
-    const UWide top = a * n + b;
-    if (top < m) break;
-    n = top / m;
-    b = top % m;
-    const UWide swap = m;
-    m = a;
-    a = swap;
-  }
-  return sum;
-}
-
-// The sum of floor((a i + b) / m) for i in 0..n-1, any b.
-Wide FloorSumAny(Wide n, Wide m, Wide a, Wide b) {
-  if (n <= 0) return 0;
-  const Wide shift = FloorDiv(b, m);  // b = shift m + rest, 0 <= rest < m
-  const Wide rest = b - shift * m;
-  return static_cast<Wide>(FloorSum(static_cast<UWide>(n), static_cast<UWide>(m),
-                                    static_cast<UWide>(a), static_cast<UWide>(rest))) +
-         shift * n;
-}
-
-// The largest k in 0..limit for which holds(k), where holds(0) and holds is true up to some k
-// and false after it: from the small end, doubling, then by bisection, as most runs end well
-// short of their limit and each test costs floor sums.
-// A hint in 0..limit where it is likely to change starts the search there instead, going out
-// from it by doubling steps.
-template <typename Holds>
-Wide LastHolding(Wide limit, Holds holds, Wide hint = 0) {
-  if (holds(limit)) return limit;
-  Wide low = 0;       // holds
-  Wide high = limit;  // does not hold
-  if (hint > 0 && hint < limit) {
-    Wide step = 1;
-    if (holds(hint)) {
-      low = hint;
-      while (low + step < limit && holds(low + step)) {
-        low += step;
-        step *= 2;
-      }
-      high = std::min(low + step, limit);
-    } else {
-      high = hint;
-      while (high - step > 0 && !holds(high - step)) {
-        high -= step;
-        step *= 2;
-      }
-      low = std::max<Wide>(high - step, 0);
-    }
-  } else {
-    high = 1;
-    while (high < limit && holds(high)) {
-      low = high;
-      high *= 2;
-    }
-    high = std::min(high, limit);
-  }
-  while (high - low > 1) {
-    const Wide middle = low + (high - low) / 2;
-    (holds(middle) ? low : high) = middle;
-  }
-  return low;
-}
-
-// The smallest x >= 0 with l <= (a x) mod m <= r, for 0 <= l <= r < m and 0 <= a < m, or -1:
-// by Euclid's steps, as the floor sums go. Where the first multiple of a past l overshoots r,
-// a x mod m = a x - m y lands in [l, r] exactly when -m y mod a lands in the interval's image
-// mod a, a problem of the same kind on (m mod a, a). Its products stay below m a.
-Wide FirstInRange(Wide a, Wide m, Wide l, Wide r) {
-  if (l == 0) return 0;
-  if (a == 0) return -1;
-  const Wide k = (l + a - 1) / a;
-  if (a * k <= r) return k;
-  const Wide y = FirstInRange(m % a, a, (a - r % a) % a, (a - l % a) % a);
-  if (y < 0) return -1;
-  return (m * y + l + a - 1) / a;
-}
-
-// The first j in 0..limit-1 with (b + a j) mod m <= w (a >= 0, 0 <= w < m), or -1.
-Wide FirstNear(Wide a, Wide b, Wide m, Wide w, Wide limit) {
-  a %= m;
-  b = b - FloorDiv(b, m) * m;
-  Wide first = 0;
-  if (b > w) {
-    if (static_cast<double>(m) * static_cast<double>(a) < 0x1p120) {
-      first = FirstInRange(a, m, m - b, m - b + w);
-    } else {  // too large for its products: by counting, from the small end
-      const auto count = [&](Wide n) {
-        return FloorSumAny(n, m, a, b) - FloorSumAny(n, m, a, b - w - 1);
-      };
-      if (count(limit) == 0) return -1;
-      first = LastHolding(limit, [&](Wide n) { return count(n) == 0; });
-    }
-  }
-  return first >= 0 && first < limit ? first : -1;
-}
-
-// The grid of doubles around x: the spacing of its binade.
-double Ulp(double x) {
-  int exponent = 0;
-  std::frexp(x, &exponent);  // |x| in [2^(exponent-1), 2^exponent)
-  return std::ldexp(1.0, exponent - 53);
-}
-
-// The binade of a nonzero x: [low, high) for |x|.
-struct Binade {
-  double low;
-  double high;
-};
-Binade BinadeOf(double x) {
-  int exponent = 0;
-  std::frexp(x, &exponent);
-  return {std::ldexp(1.0, exponent - 1), std::ldexp(1.0, exponent)};
-}
 // A binade's top in units of t: for the highest binade, 2^1024 is no double.
 Wide HighUnits(const Binade& binade, double t) { return 2 * static_cast<Wide>(binade.low / t); }
 
