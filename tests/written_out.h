@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
-// The spec's windows as written out once for the tests of every platform (tests/windows.json):
+// The windows as designed, written out once for the tests of every platform (tests/windows.json):
 // places and sizes in twips, captions, focus orders, maximum lengths and the names a screen
 // reader says. The tests read them from there, never from the program's own tables.
 

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
-"""The spec's windows as written out once for the tests of every platform (windows.json), read
+"""The windows as designed, written out once for the tests of every platform (windows.json), read
 for the Python and shell tests.
 
     written_out.py place NAME...   each control's place in its window's client area, in twips:

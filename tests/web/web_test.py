@@ -76,7 +76,7 @@ OPTIONS = {
     "opt_AEXP_바드": ("second", 4), "opt_AEXP_수인": ("second", 5),
 }
 
-# The spec's windows as written out once for every platform's tests (tests/windows.json).
+# The windows as designed, written out once for every platform's tests (tests/windows.json).
 sys.path.insert(0, os.path.join(TOP, "tests"))
 from written_out import WINDOWS  # noqa: E402
 # The mode menu's items: item, caption, the panel it shows, the mode label's caption.
