@@ -14,12 +14,14 @@ goes round once forwards and once backwards; it prints what it saw and exits 1 w
 the order written out there.
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
 import time
 
 from written_out import stops_of
+
 
 def shot(window, path):
     """Saves the window's pixels."""
@@ -31,9 +33,9 @@ def changed(before, after, menu, stops):
     diff = subprocess.run(
         ["convert", before, after, "-compose", "difference", "-composite", "-colorspace", "gray",
          "-threshold", "0", "-depth", "8", "pgm:-"], capture_output=True, check=True).stdout
-    # A binary PGM: "P5", width, height, the largest value, then one byte a pixel.
-    fields = diff.split(maxsplit=4)
-    width, height, pixels = int(fields[1]), int(fields[2]), fields[4]
+    # A binary PGM: "P5", width, height, the largest value, one blank, then one byte a pixel.
+    header = re.match(rb"P5\s+(\d+)\s+(\d+)\s+\d+\s", diff)
+    width, height, pixels = int(header[1]), int(header[2]), diff[header.end():]
     names = []
     for name, left, top, w, h in stops:
         x0, y0 = left // 15, menu + top // 15
