@@ -46,6 +46,19 @@ constexpr std::int64_t kCutRun = 32;
 constexpr std::int64_t kFirstBatch = 64;
 constexpr std::int64_t kLargestBatch = std::int64_t{1} << 20;
 
+// The bounds that keep every number of a run's sums well inside the 127 bits a Wide holds, and
+// every count of steps inside an int64_t:
+// A count of steps, as a double, is cut to this before it is converted: far beyond any run.
+constexpr double kMostSteps = 0x1p62;
+// Need and a cost, in units of t (a need of 1e30 beside costs of 0.5 would be 2^153).
+constexpr double kMostUnits = 0x1p100;
+// A run of rounded costs sums need's grid points, not its units: need itself may reach this.
+constexpr double kMostRoundedNeedUnits = 0x1p120;
+// The step between costs, in units: its products with counts of steps stay below kMostSum.
+constexpr double kMostStepUnits = 0x1p80;
+// The sums, which grow as the step times the length squared, or as a cost times the length.
+constexpr double kMostSum = 0x1p110;
+
 // A binade's top in units of t: for the highest binade, 2^1024 is no double.
 Wide HighUnits(const Binade& binade, double t) { return 2 * static_cast<Wide>(binade.low / t); }
 
@@ -328,7 +341,7 @@ std::optional<ValueRun> ValueRunFrom(double v, int gain) {
   // Toward zero with the gain itself: every value up to zero, whatever the grid, and no further
   // (past zero v climbs grids of its own).
   const auto upToZero = [&] {
-    return -v < gain ? 0 : static_cast<std::int64_t>(std::min((-v - gain) / gain, 0x1p62)) + 1;
+    return -v < gain ? 0 : static_cast<std::int64_t>(std::min((-v - gain) / gain, kMostSteps)) + 1;
   };
   if (grid <= 1) {
     // v + gain is exact; rising from below its binade's top, every value short of it (see
@@ -361,10 +374,10 @@ struct Reckoning {
   double t;                               // the unit every value is a whole number of
   Wide m;                                 // need's grid, in units
   Binade need;                            // need's binade, which it must not leave
-  bool negative;
-  std::int64_t length;        // the most steps whose value and cost follow the pattern
-  bool growing = false;       // need's magnitude grows: its costs have its sign
-  std::int64_t exitHint = 0;  // about where need leaves its binade, reckoned in doubles
+  bool negative;                          // need below zero
+  std::int64_t length;                    // the most steps whose value and cost follow the pattern
+  bool growing = false;                   // need's magnitude grows: its costs have its sign
+  std::int64_t exitHint = 0;              // about where need leaves its binade, reckoned in doubles
 
   Wide NeedAfter(Wide k) const {
     if (still) return static_cast<Wide>(*startNeed / t);
@@ -376,18 +389,16 @@ struct Reckoning {
   std::optional<double> startNeed = std::nullopt;
 };
 
-// Every number of a run's sums stays well inside 128 bits: need and the costs below 2^100
-// units (a need of 1e30 beside costs of 0.5 would be 2^153), the step below 2^80, and the
-// sums, which grow as the step times the length squared, below 2^110.
-// A run of rounded costs sums need's grid points, not its units: need itself may reach 2^120.
+// Whether need (up to needBound units), the cost and the step fit the bounds above.
 bool FitsInUnits(double need, double cost, double stepUnits, double t, double needBound) {
-  return std::fabs(need) / t <= needBound && std::fabs(cost) / t <= 0x1p100 && stepUnits <= 0x1p80;
+  return std::fabs(need) / t <= needBound && std::fabs(cost) / t <= kMostUnits &&
+         stepUnits <= kMostStepUnits;
 }
 std::int64_t LengthInUnits(std::int64_t length, double cost, double stepUnits, double t) {
-  const double byStep = stepUnits > 0 ? std::sqrt(0x1p110 / stepUnits) : 0x1p62;
-  const double byCost = 0x1p110 / std::max(std::fabs(cost) / t, 1.0);
-  return std::min({length, static_cast<std::int64_t>(std::min(byStep, 0x1p62)),
-                   static_cast<std::int64_t>(std::min(byCost, 0x1p62))});
+  const double byStep = stepUnits > 0 ? std::sqrt(kMostSum / stepUnits) : kMostSteps;
+  const double byCost = kMostSum / std::max(std::fabs(cost) / t, 1.0);
+  return std::min({length, static_cast<std::int64_t>(std::min(byStep, kMostSteps)),
+                   static_cast<std::int64_t>(std::min(byCost, kMostSteps))});
 }
 
 // While spending, a run goes only as far as its costs stay below need's binade, so that each
@@ -402,7 +413,8 @@ std::int64_t CoveredSteps(const Climbing& climb, double c0, double step) {
   const double room = BinadeOf(*climb.need).low - c0 - Ulp(c0);
   if (room <= 0) return 0;
   if (step == 0) return climb.left;
-  return std::min(climb.left, static_cast<std::int64_t>(std::min(std::ceil(room / step), 0x1p62)));
+  return std::min(climb.left,
+                  static_cast<std::int64_t>(std::min(std::ceil(room / step), kMostSteps)));
 }
 
 // The run whose costs the grid steps evenly: v exact, each cost c0 + 500 gain j.
@@ -414,8 +426,8 @@ std::optional<Reckoning> ReckonSteady(const Climbing& climb, double c0) {
   const double grid = Ulp(*climb.need);
   const double t = std::min({grid, Ulp(c0), 1.0});
   const double stepUnits = double{kCostPerPoint} * climb.gain / t;
-  if (!FitsInUnits(*climb.need, c0, stepUnits, t, 0x1p100)) return std::nullopt;
-  length = std::min(length, static_cast<std::int64_t>(std::sqrt(0x1p110 / stepUnits)));
+  if (!FitsInUnits(*climb.need, c0, stepUnits, t, kMostUnits)) return std::nullopt;
+  length = std::min(length, static_cast<std::int64_t>(std::sqrt(kMostSum / stepUnits)));
   length = std::min(length, CoveredSteps(climb, c0, double{kCostPerPoint} * climb.gain));
   const auto m = static_cast<Wide>(grid / t);
   return Reckoning{Run(static_cast<Wide>(*climb.need / t), static_cast<Wide>(c0 / t),
@@ -445,7 +457,7 @@ std::optional<Reckoning> ReckonRounded(const Climbing& climb, double c0) {
   const double t = std::min({grid, u / 2, 4 * Ulp(climb.v)});
   const double step = double{kCostPerPoint} * value->gain;  // exact
   const double stepUnits = step / t;
-  if (!FitsInUnits(*climb.need, c0, stepUnits, t, 0x1p120)) return std::nullopt;
+  if (!FitsInUnits(*climb.need, c0, stepUnits, t, kMostRoundedNeedUnits)) return std::nullopt;
   const auto m = static_cast<Wide>(grid / t);
   const auto uUnits = static_cast<Wide>(u / t);
   if (value->gain == 0) {
@@ -505,8 +517,8 @@ std::optional<Reckoning> ReckonStill(const Climbing& climb, double c0) {
   if (value->gain > 0) {
     const double reach = (bound - 2 * Ulp(bound)) / kCostPerPoint - climb.v;
     if (reach <= 0) return std::nullopt;
-    length = std::min(length,
-                      static_cast<std::int64_t>(std::min(std::ceil(reach / value->gain), 0x1p62)));
+    length = std::min(
+        length, static_cast<std::int64_t>(std::min(std::ceil(reach / value->gain), kMostSteps)));
   }
   if (length < 1) return std::nullopt;
   Reckoning still{std::nullopt,          std::nullopt,    true,  std::nullopt, value->gain, grid, 1,
@@ -535,7 +547,7 @@ std::int64_t ExitHint(double need, double c0, double step, bool growing) {
     const double r2 = std::max(root, other);
     k = r1 > 0 ? r1 : r2;
   }
-  if (!(k > 0) || !std::isfinite(k) || k > 0x1p62) return 0;
+  if (!(k > 0) || !std::isfinite(k) || k > kMostSteps) return 0;
   return static_cast<std::int64_t>(k);
 }
 
