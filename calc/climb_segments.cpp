@@ -80,8 +80,10 @@ std::int64_t StepsOfExactValue(double v, int gain) {
 // The number of steps j >= 0 for which the cost is c0 + 500 gain j exactly: the grid divides
 // the step an even number of times, so every cost rounds the way the first one did, while the
 // costs stay in c0's binade. A rounded cost a grid inside the binade comes from an exact product
-// that lay inside too (it is at most half a grid away): that grid of room at each end is kept,
-// though no input has been found that needs it.
+// that lay inside too (it is at most half a grid away): that grid of room at each end is kept
+// for that argument, though a search with it dropped found no input that needs it (100,000
+// climbs near powers of two, 400,000 whose costs climb to a binade's top with v a fraction off
+// a whole number, 10,000 of box-like texts, each against the loop).
 std::int64_t StepsOfSteadyCost(double v, double c0, int gain) {
   const double step = double{kCostPerPoint} * gain;
   const double grid = Ulp(c0);
@@ -404,7 +406,9 @@ std::int64_t LengthInUnits(std::int64_t length, double cost, double stepUnits, d
 // While spending, a run goes only as far as its costs stay below need's binade, so that each
 // step stays covered (need, minus what is left, stays below zero in its binade); the step that
 // is not covered is taken plainly.
-// A grid of the costs' is kept in hand for the rounding of each. With less than nothing left,
+// A grid of the costs' is kept in hand for the rounding of each (without it, the same search as
+// for StepsOfSteadyCost's room, with spendings from just above a power of two, found no input
+// that needs it; the rounding keeps it). With less than nothing left,
 // a step either is not covered or brings it back to zero or more: the loop takes it plainly.
 std::int64_t CoveredSteps(const Climbing& climb, double c0, double step) {
   if (!climb.spending) return climb.left;
@@ -470,6 +474,9 @@ std::optional<Reckoning> ReckonRounded(const Climbing& climb, double c0) {
     same.startNeed = *climb.need;
     return same;
   }
+  // Need's grid at least four of the costs' keeps a rounded cost's tie from landing halfway
+  // (see RoundedCostRun). With one grid instead, the same search as for StepsOfSteadyCost's
+  // room found no input that needs the four; the argument keeps them.
   if (m < 4 * uUnits) return std::nullopt;
   // The exact costs stay in the binade of the first: rising, below its top; toward zero, at
   // or above its bottom.
