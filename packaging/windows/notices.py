@@ -87,6 +87,11 @@ def header_of(path):
     return spdx, copyright
 
 
+def is_cmake_file(name):
+    base = pathlib.PurePosixPath(name).name
+    return base in (".cmake.conf", "CMakeLists.txt") or base.endswith((".cmake", ".cmake.in"))
+
+
 def build_inputs(source, build):
     """Every object of the Qt build with the source files it was compiled from."""
     source = source.resolve()
@@ -116,7 +121,9 @@ def build_inputs(source, build):
                        else None)
         elif line.strip() and current is not None:
             file = relative(line.strip())
-            if file:
+            # CMake's own files are no code of the program; an object lists them (.cmake.conf,
+            # the version) only where the build happened to run CMake again beside it.
+            if file and not is_cmake_file(file):
                 current.add(file)
     for files in objects.values():
         files |= {GENERATED_FROM[name] for name in files if name in GENERATED_FROM}
