@@ -88,6 +88,9 @@ def header_of(path):
 
 
 def is_cmake_file(name):
+    """CMake's own files (.cmake.conf, the version; CMakeLists.txt; modules): no code of the
+    program. A rule that runs CMake names one of them first only as the configure happened to
+    read them, so they are left out of the files the build used."""
     base = pathlib.PurePosixPath(name).name
     return base in (".cmake.conf", "CMakeLists.txt") or base.endswith((".cmake", ".cmake.in"))
 
@@ -107,7 +110,7 @@ def build_inputs(source, build):
     for command in json.loads(subprocess.run(["ninja", "-C", str(build), "-t", "compdb"],
                                              check=True, capture_output=True, text=True).stdout):
         file = relative(pathlib.Path(command["directory"]) / command["file"])
-        if file and command.get("output"):
+        if file and command.get("output") and not is_cmake_file(file):
             objects.setdefault(pathlib.Path(command["output"]).name, set()).add(file)
     current = None
     deps = subprocess.run(["ninja", "-C", str(build), "-t", "deps"], check=True,
@@ -121,8 +124,7 @@ def build_inputs(source, build):
                        else None)
         elif line.strip() and current is not None:
             file = relative(line.strip())
-            # CMake's own files are no code of the program; an object lists them (.cmake.conf,
-            # the version) only where the build happened to run CMake again beside it.
+            # CMake's own files are no code of the program (see is_cmake_file).
             if file and not is_cmake_file(file):
                 current.add(file)
     for files in objects.values():
