@@ -34,8 +34,6 @@ namespace {
 // are taken in batches (PlainBatches), exactly as the loop takes them. Spending experience is
 // the same climb with need = -experience, taken while the next cost is covered.
 
-using Wide = WideInt;
-
 // A run shorter than kShortRun steps is not worth what reckoning it costs: after one, a batch of
 // plain steps follows before the next reckoning, doubling while runs stay short. Where ties are
 // mixed in among other steps, the climb goes on as fast as the loop. Runs of 64 steps between
