@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+#include "calc/climbing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/floor_sums.h"
+#include "calc/run_bounds.h"
+
+namespace orvane::calc {
+
+// While spending, a run goes only as far as its costs stay below need's binade, so that each
+// step stays covered (need, minus what is left, stays below zero in its binade); the step that
+// is not covered is taken plainly.
+// A grid of the costs' is kept in hand for the rounding of each (without it, the same search as
+// for the steady run's room, with spendings from just above a power of two, found no input that
+// needs it; the rounding keeps it). With less than nothing left, a step either is not covered
+// or brings it back to zero or more: the loop takes it plainly.
+std::int64_t CoveredSteps(const Climbing& climb, double c0, double step) {
+  if (!climb.spending) return climb.left;
+  if (*climb.need > 0) return 0;
+  if (c0 < 0) return climb.left;
+  const double room = BinadeOf(*climb.need).low - c0 - Ulp(c0);
+  if (room <= 0) return 0;
+  if (step == 0) return climb.left;
+  return std::min(climb.left,
+                  static_cast<std::int64_t>(std::min(std::ceil(room / step), kMostSteps)));
+}
+
+}  // namespace orvane::calc

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+#include "calc/need_binade.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/run_bounds.h"
+
+namespace orvane::calc {
+
+namespace {
+
+// About how many steps bring need, with costs c0 + step j, to its binade's edge: the smaller
+// positive root of n + c0 k + step k^2 / 2 = edge, in doubles. Only a place to start looking.
+std::int64_t ExitHint(double need, double c0, double step, bool growing) {
+  const Binade binade = BinadeOf(need);
+  const double edge = std::copysign(growing ? binade.high : binade.low, need);
+  const double gap = edge - need;  // has the costs' sign when growing
+  double k = 0;
+  if (step == 0 || std::fabs(step) < 1e-300) {
+    k = gap / c0;
+  } else {
+    const double a = step / 2;
+    const double b = c0 - step / 2;
+    const double disc = b * b + 4 * a * gap;
+    if (!(disc >= 0)) return 0;
+    const double root = (-b + std::copysign(std::sqrt(disc), b == 0 ? 1.0 : -b)) / (2 * a);
+    const double other = root != 0 ? -gap / (a * root) : 0;
+    const double r1 = std::min(root, other);
+    const double r2 = std::max(root, other);
+    k = r1 > 0 ? r1 : r2;
+  }
+  if (!(k > 0) || !std::isfinite(k) || k > kMostSteps) return 0;
+  return static_cast<std::int64_t>(k);
+}
+
+}  // namespace
+
+NeedBinade NeedBinade::Of(double need, double t, Wide m, double c0, double step) {
+  const bool growing = (c0 < 0) == (need < 0);
+  return NeedBinade{.t = t,
+                    .m = m,
+                    .binade = BinadeOf(need),
+                    .negative = need < 0,
+                    .growing = growing,
+                    .exitHint = ExitHint(need, c0, step, growing)};
+}
+
+// Need, rounded to its grid, a grid step inside its binade: then the exact sum it was rounded
+// from lay inside too, and was rounded to that same grid. Without the step of room a need whose
+// magnitude falls to its binade's lower end takes the coarse grid where the loop takes the
+// finer one below (from 66676.5 with a need of -9.4447329658975751e+21, 5121 HP steps).
+// Growing, only the top needs its step of room, and a need that has just come into its binade
+// is inside.
+bool NeedBinade::Holds(Wide units) const {
+  const auto lowUnits = static_cast<Wide>(binade.low / t);
+  const Wide highUnits = HighUnits(binade, t);
+  const Wide magnitude = negative ? -units : units;
+  return (growing ? magnitude >= lowUnits : magnitude >= lowUnits + m) && magnitude < highUnits - m;
+}
+
+}  // namespace orvane::calc

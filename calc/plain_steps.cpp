@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+#include "calc/plain_steps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/game_rules.h"
+
+namespace orvane::calc {
+
+namespace {
+
+// One step as the loop takes it; false when the cost or need leaves the double range.
+bool PlainStep(Climbing& climb) {
+  const double cost = kCostPerPoint * climb.v;
+  climb.need = Add(climb.need, cost);
+  climb.v = climb.v + climb.gain;
+  --climb.left;
+  return std::isfinite(cost) && std::isfinite(*climb.need);
+}
+
+// `count` steps as the loop takes them, on plain doubles: the need after them, and the value.
+// Kept out of line: inlined into the climb, the loop kept its constant in memory and ran about
+// 13% slower (measured on climbs past 2^46, when those still went by plain steps).
+__attribute__((noinline)) double SumOfSteps(double sum, double& v, int gain, std::int64_t count) {
+  double value = v;
+  for (std::int64_t i = 0; i < count; ++i) {
+    const double cost = kCostPerPoint * value;
+    sum = sum + cost;
+    value = value + gain;
+  }
+  v = value;
+  return sum;
+}
+
+// Up to `count` spending steps as the loop takes them, on what is left (minus need): it stops
+// before the first step that what is left does not cover. A step that changes neither the value
+// nor what is left leaves the loop where it was, so it would never end.
+__attribute__((noinline)) Spending SpendSteps(double& left, double& v, int gain,
+                                              std::int64_t count) {
+  for (std::int64_t i = 0; i < count; ++i) {
+    const double cost = kCostPerPoint * v;
+    const double after = left - cost;
+    if (!std::isfinite(cost) || !std::isfinite(after)) return Spending::Overflow;
+    if (after < 0) return Spending::Stopped;
+    const double next = v + gain;
+    // The same double, a zero's sign too (both are finite here).
+    if (after == left && std::signbit(after) == std::signbit(left) && next == v) {
+      return Spending::Endless;
+    }
+    left = after;
+    v = next;
+  }
+  return Spending::Going;
+}
+
+// Spending steps on the climb's need, which is minus what is left.
+Spending Spend(Climbing& climb, std::int64_t count) {
+  double left = -*climb.need;
+  const Spending ended = SpendSteps(left, climb.v, climb.gain, count);
+  climb.need = -left;
+  return ended;
+}
+
+}  // namespace
+
+Spending OnePlainStep(Climbing& climb) {
+  if (!climb.spending) return PlainStep(climb) ? Spending::Going : Spending::Overflow;
+  return Spend(climb, 1);
+}
+
+Spending PlainBatches::Take(Climbing& climb) {
+  const std::int64_t count = std::min(size_, climb.left);
+  size_ = std::min(2 * size_, kLargestBatch);
+  if (climb.spending) return Spend(climb, count);
+  const double sum = SumOfSteps(climb.need.value_or(0), climb.v, climb.gain, count);
+  climb.need = sum;
+  climb.left -= count;
+  return std::isfinite(sum) ? Spending::Going : Spending::Overflow;
+}
+
+}  // namespace orvane::calc

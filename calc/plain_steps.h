@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+#pragma once
+
+// Steps as the loop takes them, on plain doubles: where no run can be reckoned, and between
+// runs.
+
+#include <cstdint>
+
+#include "calc/climbing.h"
+
+namespace orvane::calc {
+
+// One step, spending or not: Going, or how the steps ended.
+Spending OnePlainStep(Climbing& climb);
+
+// Where no run can be reckoned, batches of plain steps, doubling while runs stay short, so
+// that a climb with no long runs goes as fast as the loop.
+class PlainBatches {
+ public:
+  // A batch of steps (need has a value by then). Climbing, it checks once, at its end: a sum
+  // that left the range stays infinite or NaN whatever is added after it, so the end shows it
+  // whenever some step of the batch overflowed. Spending checks every step.
+  Spending Take(Climbing& climb);
+  // After a long run, the next batch is short again.
+  void Restart() { size_ = kFirstBatch; }
+
+ private:
+  static constexpr std::int64_t kFirstBatch = 64;
+  // Large enough that checking between batches costs nothing beside them.
+  static constexpr std::int64_t kLargestBatch = std::int64_t{1} << 20;
+  std::int64_t size_ = kFirstBatch;
+};
+
+}  // namespace orvane::calc

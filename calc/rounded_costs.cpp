@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+#include "calc/rounded_costs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/game_rules.h"
+#include "calc/run_bounds.h"
+
+namespace orvane::calc {
+
+std::optional<RoundedCosts> RoundedCostsFrom(const Climbing& climb, double c0) {
+  const std::optional<ValueRun> value = ValueRunFrom(climb.v, climb.gain);
+  if (!value || value->length < 2) return std::nullopt;
+  const double error = std::fma(double{kCostPerPoint}, climb.v, -c0);
+  const Binade costs = BinadeOf(c0);
+  if (error != 0 && std::fabs(c0) == costs.low) return std::nullopt;
+  const double u = Ulp(c0);
+  const double grid = Ulp(*climb.need);
+  const double t = std::min({grid, u / 2, 4 * Ulp(climb.v)});
+  const double step = double{kCostPerPoint} * value->gain;  // exact
+  const double stepUnits = step / t;
+  if (!FitsInUnits(*climb.need, c0, stepUnits, t, kMostRoundedNeedUnits)) return std::nullopt;
+  return RoundedCosts{.value = *value,
+                      .error = error,
+                      .costs = costs,
+                      .u = u,
+                      .t = t,
+                      .step = step,
+                      .stepUnits = stepUnits,
+                      .m = static_cast<Wide>(grid / t),
+                      .uUnits = static_cast<Wide>(u / t)};
+}
+
+}  // namespace orvane::calc

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+#pragma once
+
+// The run of rounded costs: costs that the grid rounds unevenly, or a v whose grid rounds its
+// gain.
+//
+// Invariants, for every step j of the run:
+//  - v runs as value_run.h has it, with the gain gain' its grid gives, so the exact costs
+//    e0 + S j (units of t) run through an arithmetic progression, and stay in the first one's
+//    binade, where their grid is u;
+//  - need stays in its binade, on a grid of m units, at least four of the costs' grids;
+//  - the rounded cost is within u/2 of the exact one, so need moves by the nearest number of
+//    its grid points to the exact cost, floor((e + m/2) / m), unless e lies within u/2 of
+//    halfway between two of them; there the cost's own rounding decides, and a rounded cost
+//    exactly halfway goes to the even point, which depends on need. The run stops short of the
+//    first such step, which the loop then takes plainly.
+// (With need's grid only two of the costs', a cost tie rounded to even could itself land
+// halfway; with need's grid no coarser than the costs', need is never more than a few costs,
+// and such runs are a few steps long.)
+
+#include <cstdint>
+#include <optional>
+
+#include "calc/climbing.h"
+#include "calc/floor_sums.h"
+#include "calc/need_binade.h"
+
+namespace orvane::calc {
+
+class RoundedRun {
+ public:
+  // The run from here, or nothing where v no longer moves (same_cost_run.h), need's grid is
+  // under four of the costs', or fewer than two steps follow the pattern.
+  static std::optional<RoundedRun> From(const Climbing& climb, double c0);
+
+  // The most steps whose value and costs follow the pattern, up to the first step near halfway.
+  std::int64_t Length() const { return length_; }
+  // The first of them that keep need in its binade: the steps the run may take.
+  std::int64_t StepsInNeedBinade() const;
+  // Need and v after k of those steps, exactly as the loop leaves them.
+  double NeedAfter(std::int64_t k) const;
+  double ValueAfter(std::int64_t k) const;
+
+ private:
+  RoundedRun(double v, double gain, NeedBinade need, Wide n0, Wide e0, Wide S, Wide u,
+             std::int64_t limit);
+  Wide UnitsAfter(Wide k) const;
+
+  double v_;
+  double gain_;
+  NeedBinade need_;
+  Wide n0_;  // need, in units
+  Wide e0_;  // the first exact cost, in units
+  Wide S_;   // the step between exact costs, in units
+  std::int64_t length_;
+};
+
+}  // namespace orvane::calc
