@@ -46,17 +46,19 @@ NeedBinade NeedBinade::Of(double need, double t, Wide m, double c0, double step)
                     .exitHint = ExitHint(need, c0, step, growing)};
 }
 
-// Need, rounded to its grid, a grid step inside its binade: then the exact sum it was rounded
-// from lay inside too, and was rounded to that same grid. Without the step of room a need whose
-// magnitude falls to its binade's lower end takes the coarse grid where the loop takes the
-// finer one below (from 66676.5 with a need of -9.4447329658975751e+21, 5121 HP steps).
-// Growing, only the top needs its step of room, and a need that has just come into its binade
-// is inside.
+// The run rounds every exact sum to need's grid of m units. That is the loop's rounding while
+// the exact sum lies in need's binade, and a rounded need in the binade shows that it did:
+//  - at the top, a rounded need below the binade's top comes from a sum below it, since the
+//    top is itself a grid point (and wins a tie, being even); so no room is kept there;
+//  - at the lower end, a sum just below it, on the finer grid there, would round up onto the
+//    end: a need whose magnitude falls keeps a grid step of room above it. Without that room,
+//    from 66676.5 with a need of -9.4447329658975751e+21 (5121 HP steps) the run takes the
+//    coarse grid where the loop takes the finer one below. A growing need never falls there.
 bool NeedBinade::Holds(Wide units) const {
   const auto lowUnits = static_cast<Wide>(binade.low / t);
   const Wide highUnits = HighUnits(binade, t);
   const Wide magnitude = negative ? -units : units;
-  return (growing ? magnitude >= lowUnits : magnitude >= lowUnits + m) && magnitude < highUnits - m;
+  return (growing ? magnitude >= lowUnits : magnitude >= lowUnits + m) && magnitude < highUnits;
 }
 
 }  // namespace orvane::calc

@@ -13,10 +13,12 @@
 
 namespace orvane::tests {
 
-// A climb's result: a sum (no value until a step adds to it), or the overflow.
+// A climb's result: a sum (no value until a step adds to it) and the value reached, or the
+// overflow.
 struct Loop {
   bool overflow = false;
-  std::optional<double> need;
+  std::optional<double> need = std::nullopt;
+  double value = 0;
 };
 
 // `steps` steps from v: the cost is 500 times the value before the step, added to the need;
@@ -25,20 +27,20 @@ inline Loop ClimbLoop(std::optional<double> need, double v, int gain, std::int64
   for (std::int64_t k = 0; k < steps; ++k) {
     const double cost = 500 * v;
     const double sum = need ? *need + cost : cost;
-    if (!std::isfinite(cost) || !std::isfinite(sum)) return {true, {}};
+    if (!std::isfinite(cost) || !std::isfinite(sum)) return {.overflow = true};
     need = sum;
     v = v + gain;
   }
-  return {false, need};
+  return {.need = need, .value = v};
 }
 
 // One mode 2 phase: the difference rounded half to even must fit 32 bits; its quotient by the
 // gain, rounded up, is the number of steps.
 inline Loop TargetLoop(std::optional<double> need, double v, double t, int gain) {
   const double d = t - v;
-  if (!std::isfinite(d)) return {true, {}};
+  if (!std::isfinite(d)) return {.overflow = true};
   const double rounded = std::nearbyint(d);  // the default mode rounds half to even
-  if (rounded > 2147483647.0 || rounded < -2147483648.0) return {true, {}};
+  if (rounded > 2147483647.0 || rounded < -2147483648.0) return {.overflow = true};
   const auto whole = static_cast<std::int64_t>(rounded);
   std::int64_t q = whole / gain;
   if (whole % gain != 0) ++q;

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+// Each kind of run of the climb on its own, against the step loop: from a table of states, the
+// kind takes the run or refuses it as written out, and where it takes one, need and v after
+// its steps have the loop's bits.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+
+#include "calc/climbing.h"
+#include "calc/rounded_run.h"
+#include "calc/same_cost_run.h"
+#include "calc/steady_run.h"
+#include "calc/still_run.h"
+#include "tests/matchers.h"
+#include "tests/step_loops.h"
+
+namespace orvane::calc {
+namespace {
+
+constexpr std::int64_t kClimbing = 1'000'000;  // steps left, climbing
+constexpr std::int64_t kSpending = INT64_MAX;  // spending has no count of steps
+
+struct Row {
+  const char* name;
+  double need;
+  double v;
+  int gain;
+  std::int64_t left;
+  bool spending;
+  std::int64_t atLeast;  // the steps the run takes; 0: the kind refuses it
+};
+
+// The step loop takes at most this many steps for a check: far more than a run needs to show
+// its pattern.
+constexpr std::int64_t kMostLoopSteps = 2'000'000;
+
+template <typename Kind>
+void ExpectLikeTheLoop(std::initializer_list<Row> rows) {
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Climbing climb{
+        .need = row.need, .v = row.v, .left = row.left, .gain = row.gain, .spending = row.spending};
+    const auto run = Kind::From(climb, 500 * row.v);
+    ASSERT_EQ(run.has_value(), row.atLeast > 0);
+    if (!run) continue;
+    const std::int64_t taken = run->StepsInNeedBinade();
+    EXPECT_GE(taken, row.atLeast);
+    EXPECT_LE(taken, run->Length());
+    const std::int64_t last = std::min(taken, kMostLoopSteps);
+    for (const std::int64_t k : {std::int64_t{0}, std::int64_t{1}, last / 2, last}) {
+      const tests::Loop loop = tests::ClimbLoop(row.need, row.v, row.gain, k);
+      ASSERT_FALSE(loop.overflow) << "after " << k << " steps";
+      EXPECT_THAT(run->NeedAfter(k), SameBitsAs(*loop.need)) << "after " << k << " steps";
+      EXPECT_THAT(run->ValueAfter(k), SameBitsAs(loop.value)) << "after " << k << " steps";
+    }
+  }
+}
+
+TEST(StillRun, LeavesNeedWhereTheLoopDoesAndRefusesCostsThatWouldMoveIt) {
+  ExpectLikeTheLoop<StillRun>({
+      {"costs far under half of need's grid, v to its binade's top", 1e25, 1e6, 50, kClimbing,
+       false, 972},
+      {"spending, with experience left", -1e25, 1e6, 50, kSpending, true, 972},
+      {"v on a grid of 2, the whole climb", 1e35, 0x1p53, 50, kClimbing, false, kClimbing},
+      {"a cost at half of need's grid", 1e17, 1e6, 50, kClimbing, false, 0},
+      {"need a power of two, costs toward zero: a quarter of its grid", 0x1p122, -0x1p60, 50,
+       kClimbing, false, 0},
+      {"spending with less than nothing left", 1e25, 1e6, 50, kSpending, true, 0},
+  });
+}
+
+TEST(SteadyRun, SumsEvenlySteppedCostsAndTheirTiesAsTheLoopDoes) {
+  ExpectLikeTheLoop<SteadyRun>({
+      {"costs on need's grid", 1e15, 1e6, 50, kClimbing, false, 972},
+      {"HP: every other cost a tie", 1e17, 1e6, 50, kClimbing, false, 972},
+      {"MP: a tie every four costs", 1e17, 1e6, 25, kClimbing, false, 1944},
+      {"need below zero, shrinking", -1e17, 1e6 + 0.5, 25, kClimbing, false, 1944},
+      {"costs an odd number of grid points apart, the first a tie", 1e18, 4e13 + 0.5, 25, kClimbing,
+       false, 0},
+      {"v on a grid coarser than 1", 1e18, 0x1p54, 50, kClimbing, false, 0},
+      {"need too large for units of the costs' grid", 1e25, 1e6, 50, kClimbing, false, 0},
+  });
+}
+
+TEST(RoundedRun, SumsRoundedCostsAsTheLoopDoesUpToTheFirstNearHalfway) {
+  ExpectLikeTheLoop<RoundedRun>({
+      {"MP costs in the 2^55 binade, v rising toward zero", 1e18, -128e12, 25, kClimbing, false, 6},
+      {"MP costs in the 2^55 binade, v rising", 1e18, 1e14, 25, kClimbing, false, 3},
+      {"the gain rounded by v's grid", 1e20, 0x1p54, 25, kClimbing, false, 5},
+      {"costs an odd number of grid points apart", 1e18, 4e13 + 0.5, 25, kClimbing, false, 7},
+      {"costs far under need's grid", -1e25, 1e6, 50, kSpending, true, 972},
+      {"need's grid under four of the costs'", 1e9, 1e6, 50, kClimbing, false, 0},
+      {"v no longer moves", 1e25, 0x1p60, 50, kClimbing, false, 0},
+  });
+}
+
+TEST(SameCostRun, RepeatsOneRoundedCostAsTheLoopDoes) {
+  ExpectLikeTheLoop<SameCostRun>({
+      {"HP, v past 2^57", 1e25, 0x1p60, 50, kClimbing, false, 16207},
+      {"MP, v past 2^56", 1e25, 0x1p60 + 512, 25, kClimbing, false, 16207},
+      {"spending", -1e25, 0x1p60, 50, kSpending, true, 570},
+      {"the cost halfway between two of need's grid points", 0x1.8p115, 0x1p60, 50, kClimbing,
+       false, kClimbing},
+      {"v still moves", 1e25, 1e6, 50, kClimbing, false, 0},
+  });
+}
+
+}  // namespace
+}  // namespace orvane::calc
