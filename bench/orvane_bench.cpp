@@ -64,8 +64,8 @@ BENCHMARK_CAPTURE(Press, target_mp_exponent_worst, Button::ExpToTargetMp, {"-483
 BENCHMARK_CAPTURE(Press, target_both_exponent_worst, Button::ExpToTargetHpMp,
                   {"-483647", "2.147e9", "-483647", "2.147e9"})
     ->Unit(benchmark::kMillisecond);
-// Seven-character texts past 2^46, where the runs' cost grid is too coarse to reckon: plain
-// steps throughout.
+// Seven-character texts past 2^46, the costs an odd number of their grid points apart:
+// 99997e9 to 99999e9 for HP is 39,999,790 steps in 18 steady runs and 192 plain steps.
 BENCHMARK_CAPTURE(Press, target_hp_past_2_46, Button::ExpToTargetHp, {"99997e9", "99999e9"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Press, target_both_past_2_46, Button::ExpToTargetHpMp,
