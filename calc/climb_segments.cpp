@@ -123,7 +123,7 @@ Checked<Spent> SpendBySegments(double pure, double experience, int gain) {
                  .spending = true};
   switch (Go(climb)) {
     case Spending::Stopped:
-      return Spent{climb.v, -*climb.need};
+      return Spent{.value = climb.v, .left = -*climb.need};
     case Spending::Going:  // spending has no count of steps to run out of
     case Spending::Overflow:
     case Spending::Endless:

@@ -58,7 +58,8 @@ std::optional<Reached> SpendInClosedForm(double pure, double experience, int gai
   for (WideInt k : {WideInt{0}, n + 1, vertex, vertex + 1}) {
     if (k <= n + 1 && !IsExactWhole(e - cost(k))) return std::nullopt;
   }
-  return Reached{static_cast<double>(h + gain * n), static_cast<double>(e - cost(n))};
+  return Reached{.value = static_cast<double>(h + gain * n),
+                 .left = static_cast<double>(e - cost(n))};
 }
 
 Checked<CalcOutcome> SpendOutcome(double pure, double experience, const PureKind& kind) {
@@ -77,7 +78,7 @@ Checked<Reached> Spend(double pure, double experience, int gain) {
   if (const auto exact = SpendInClosedForm(pure, experience, gain)) return *exact;
   const Checked<Spent> spent = SpendBySegments(pure, experience, gain);
   if (!spent.ok()) return spent.fault();
-  return Reached{spent.value().value, spent.value().left};
+  return Reached{.value = spent.value().value, .left = spent.value().left};
 }
 
 Checked<CalcOutcome> CalcHpFromExp(double pureHp, double experience) {

@@ -7,6 +7,7 @@
   let program;  // the compiled program
   let page;     // the windows, as the program describes them
   let pictureName = '';             // what a screen reader calls a window's picture
+  let mainNames = new Set();        // the main window's controls, its panels drawn or not
   const spokenNames = new Map();    // each box's name for a screen reader, by its control
   const byId = (id) => document.getElementById(id);
   const make = (tag, className) => {
@@ -123,7 +124,8 @@
   const drawRows = (rows, parent, windowName) => {
     const containers = new Map();
     for (const row of rows) {
-      const id = windowName && byId(row.name) ? `${windowName}-${row.name}` : row.name;
+      const taken = byId(row.name) || mainNames.has(row.name);
+      const id = windowName && taken ? `${windowName}-${row.name}` : row.name;
       const node = drawControl(row, row.container ? containers.get(row.container) : parent, id);
       containers.set(row.name, node);
     }
@@ -199,6 +201,7 @@
 
   let noticeBox;
   const drawNoticeBox = () => {
+    if (noticeBox) return;
     noticeBox = make('dialog', 'window notice');
     noticeBox.id = 'notice';
     noticeBox.setAttribute('role', 'alertdialog');
@@ -251,6 +254,7 @@
   // The notice shown now: closing it, by OK, Enter or Escape, goes on to the next one at once.
   let closeNotice = () => {};
   const showNotice = (notice) => new Promise((resolve) => {
+    drawNoticeBox();
     const back = document.activeElement;
     byId('notice-title').textContent = notice.title;
     byId('notice-text').textContent = notice.text;
@@ -315,6 +319,7 @@
 
   let aboutBox;
   const drawAbout = () => {
+    if (aboutBox) return;
     const about = page.about;
     aboutBox = make('dialog', 'window about');
     aboutBox.id = about.name;
@@ -360,6 +365,7 @@
 
   // Opened anew at its first place with the focus on OK; already open, brought to the front.
   const showAbout = () => {
+    drawAbout();
     if (!aboutBox.open) {
       aboutBox.show();
       // The first place is its client area's, below the title bar.
@@ -374,9 +380,9 @@
   // ---- The main window.
 
   const panels = [];
-  // At the start the page stands at its top, where the first box is: focusing it without
-  // scrolling spares laying the page out before the first click can answer.
-  const showMode = (mode, scroll = true) => {
+  // At the start the caret goes to the first box only once the page is drawn (see start).
+  const showMode = (mode, focus = true) => {
+    drawPanel(mode);
     const shown = page.main.panels[mode];
     byId(page.main.modeLabel.name).textContent = shown.modeCaption;
     panels.forEach((panel, index) => { panel.hidden = index !== mode; });
@@ -385,9 +391,7 @@
     });
     // The caret follows the user into the new panel, to its first control; within the same
     // panel it stays put.
-    if (!panels[mode].contains(document.activeElement)) {
-      byId(shown.focusOrder[0]).focus({ preventScroll: !scroll });
-    }
+    if (focus && !panels[mode].contains(document.activeElement)) byId(shown.focusOrder[0]).focus();
   };
   const currentMode = () => panels.findIndex((panel) => !panel.hidden);
 
@@ -492,6 +496,39 @@
     };
   };
 
+  // A panel's controls, drawn when it is first shown, or once the page is ready.
+  const drawnPanels = new Set();
+  const drawPanel = (index) => {
+    if (drawnPanels.has(index)) return;
+    drawnPanels.add(index);
+    const panel = page.main.panels[index];
+    const frame = panels[index];
+    drawColumn(panel, frame);
+    // The calculate buttons and the option buttons: the program reads and answers.
+    for (const row of panel.controls) {
+      if (row.kind === 'CommandButton') {
+        byId(row.name).addEventListener('click', () => apply(call('orvane_press', row.name)));
+      } else if (row.kind === 'OptionButton') {
+        const option = byId(row.name);
+        const group = () => frame.querySelectorAll(`input[type=radio][data-group="${row.group}"]`);
+        option.addEventListener('click', () => {
+          // Each panel's options are a group of their own; choosing one clears the others.
+          for (const other of group()) other.checked = other === option;
+          apply(call('orvane_choose', row.name));
+        });
+        option.addEventListener('keydown', (event) => {
+          const step = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[event.key];
+          if (!step) return;
+          event.preventDefault();
+          const all = [...group()];
+          const next = all[(all.indexOf(option) + step + all.length) % all.length];
+          next.focus();
+          next.click();
+        });
+      }
+    }
+  };
+
   const drawMain = () => {
     const main = page.main;
     document.title = main.caption;
@@ -519,32 +556,9 @@
       const frame = make('div', 'panel');
       frame.id = panel.name;
       place(frame, panel.place);
+      frame.hidden = true;
       client.append(frame);
-      drawColumn(panel, frame);
       panels.push(frame);
-      // The calculate buttons and the option buttons: the program reads and answers.
-      for (const row of panel.controls) {
-        if (row.kind === 'CommandButton') {
-          byId(row.name).addEventListener('click', () => apply(call('orvane_press', row.name)));
-        } else if (row.kind === 'OptionButton') {
-          const option = byId(row.name);
-          const group = () => frame.querySelectorAll(`input[type=radio][data-group="${row.group}"]`);
-          option.addEventListener('click', () => {
-            // Each panel's options are a group of their own; choosing one clears the others.
-            for (const other of group()) other.checked = other === option;
-            apply(call('orvane_choose', row.name));
-          });
-          option.addEventListener('keydown', (event) => {
-            const step = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[event.key];
-            if (!step) return;
-            event.preventDefault();
-            const all = [...group()];
-            const next = all[(all.indexOf(option) + step + all.length) % all.length];
-            next.focus();
-            next.click();
-          });
-        }
-      }
     }
 
     window.addEventListener('keydown', (event) => {
@@ -594,15 +608,26 @@
     const described = program.ccall('orvane_page', 'string', [], []);
     if (!described) throw new Error('the window layout binds a control twice or not at all');
     page = JSON.parse(described);
+    const main = page.main;
+    mainNames = new Set([main.modeLabel.name, ...main.menus.flatMap((menu) => [menu.name,
+      ...menu.items.map((item) => item.name)]), ...main.panels.flatMap((panel) => [panel.name,
+      ...panel.controls.map((row) => row.name)])]);
+    // The first panel first: a click can answer as soon as it is drawn. The rest of the
+    // windows follow once it is on the screen, each drawn at once if it is asked for sooner.
     drawMain();
-    drawAbout();
-    drawNoticeBox();
     fitToScreen();
     addEventListener('resize', fitToScreen);
-    // Ready once a click can answer: drawn, laid out and painted. Only then is the service
+    // Ready once every window is drawn and a click can answer. Only then is the service
     // worker asked to keep the page's files, which would otherwise fetch them all again while
     // the page is still starting.
     requestAnimationFrame(() => setTimeout(() => {
+      main.panels.forEach((panel, index) => drawPanel(index));
+      drawAbout();
+      drawNoticeBox();
+      // The page stands at its top, where the first box is.
+      if (!document.activeElement || document.activeElement === document.body) {
+        byId(main.panels[currentMode()].focusOrder[0]).focus({ preventScroll: true });
+      }
       document.documentElement.dataset.ready = String(Math.round(performance.now()));
       offerOffline();
     }, 0));

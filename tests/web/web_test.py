@@ -1102,6 +1102,52 @@ def check_ready_stamp(page):
     print("ok: the ready stamp", flush=True)
 
 
+# From before the first script: at the first turn of the event loop at which the mode menu is
+# drawn and the page is not yet stamped ready, the stat points' mode and the About window are
+# chosen from the menus, and what each shows at once is kept.
+EARLY_CHOICES = """(() => {
+  const channel = new MessageChannel();
+  const probe = () => {
+    const item = document.getElementById('point_cal');
+    if (!item) { channel.port2.postMessage(0); return; }
+    const ready = !!document.documentElement.dataset.ready;
+    item.click();
+    const button = document.getElementById('cmd_point_cal');
+    document.getElementById('maker').click();
+    const about = document.getElementById('frmAbout');
+    window.orvaneEarly = { ready, shown: !!button && button.getClientRects().length > 0,
+                           about: !!about && about.open,
+                           ok: !!about && about.contains(document.activeElement) };
+  };
+  channel.port1.onmessage = probe;
+  probe();
+})();"""
+
+
+def check_early_choices(page):
+    """A mode or the About window chosen before the page is ready shows at once, drawn when it
+    is asked for: the page draws its other windows only after its first panel."""
+    driver = page.driver
+    script = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": EARLY_CHOICES})
+    try:
+        page.open()
+        early = None
+        for _ in range(200):
+            early = page.js("return window.orvaneEarly")
+            if early:
+                break
+            time.sleep(0.01)
+        expect(early is not None and not early["ready"],
+               f"the menus were chosen from before the page was ready: {early}")
+        if early:
+            expect(early["shown"], "the stat points' mode chosen early shows its 계산 button")
+            expect(early["about"] and early["ok"], f"About chosen early opens, its OK focused: {early}")
+    finally:
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+    page.open()
+    print("ok: windows chosen before the page is ready", flush=True)
+
+
 def png_size(path):
     with open(path, "rb") as image:
         head = image.read(24)
@@ -1153,7 +1199,8 @@ def main():
         page = Page(browser.driver, server.url)
         for check in (check_cases, check_random_clicks, check_layout, check_focus_and_keys,
                       check_about, check_notice, check_screens, check_names, check_about_modeless,
-                      check_page_faults, check_judges, check_phone, check_ready_stamp):
+                      check_page_faults, check_judges, check_phone, check_ready_stamp,
+                      check_early_choices):
             try:
                 began = time.monotonic()
                 check(page)
