@@ -163,6 +163,15 @@ BENCHMARK_CAPTURE(SpendBelowPowerOfTwo, hp_1_below_2_85, 1, 85, 50);
 BENCHMARK_CAPTURE(SpendBelowPowerOfTwo, hp_1_below_2_100, 1, 100, 50);
 BENCHMARK_CAPTURE(SpendBelowPowerOfTwo, hp_1_below_2_105, 1, 105, 50);
 BENCHMARK_CAPTURE(SpendBelowPowerOfTwo, mp_3_below_2_108, 3, 108, 25);
+// The slowest spending found from a box's text and a power of two or a double just below one:
+// its runs of rounded costs keep stopping short at a cost near half of need's grid, so about
+// 530,000 of its steps go by plain batches.
+void SpendAtPowerOfTwo(benchmark::State& state, double pure, int exponent, int gain) {
+  const double experience = std::ldexp(1.0, exponent);
+  for (auto _ : state) benchmark::DoNotOptimize(Spend(pure, experience, gain));
+}
+BENCHMARK_CAPTURE(SpendAtPowerOfTwo, hp_minus_256e12_at_2_62, -256e12, 62, 50)
+    ->Unit(benchmark::kMillisecond);
 
 void MainWindowConstruction(benchmark::State& state) {
   for (auto _ : state) {
