@@ -24,7 +24,6 @@ std::optional<RoundedCosts> RoundedCostsFrom(const Climbing& climb, double c0) {
   return RoundedCosts{.value = *value,
                       .error = error,
                       .costs = costs,
-                      .u = u,
                       .t = t,
                       .step = step,
                       .stepUnits = stepUnits,

@@ -17,12 +17,11 @@ struct RoundedCosts {
   ValueRun value;    // how v runs
   double error;      // the exact first cost minus the rounded one, c0
   Binade costs;      // c0's binade
-  double u;          // the costs' grid
   double t;          // the unit
   double step;       // the step between exact costs, 500 gain' (exact)
   double stepUnits;  // the same in units
   Wide m;            // need's grid, in units
-  Wide uUnits;       // the costs' grid, in units
+  Wide uUnits;       // the costs' grid u, in units
 };
 
 // Nothing where v runs for fewer than two steps, where the first cost rounded onto a power of
