@@ -137,9 +137,10 @@ BENCHMARK_CAPTURE(Press, target_both_through_zero, Button::ExpToTargetHpMp,
 BENCHMARK_CAPTURE(BothLoop, target_both_through_zero_loop, -1407e8, -139e9, -4e8, 4.04e8)
     ->Unit(benchmark::kMillisecond);
 
-// Clicks whose costs sit in the 2^55 to 2^56 binades with v near ±1e14: hundreds of thousands
-// of plain steps between runs too short to reckon. From -256e12 and -128e12 the loop climbs out
-// of the negative values in 10^12 steps, too many to time beside them.
+// Clicks whose costs sit in the 2^55 to 2^57 binades with v near ±1e14: runs of rounded costs
+// that end every few dozen steps at a cost near half of need's grid, each such step taken
+// plainly. From -256e12 and -128e12 the loop climbs out of the negative values in 10^12 steps,
+// too many to time beside them.
 BENCHMARK_CAPTURE(Press, hp_minus_256e12, Button::HpFromExp, {"-256e12", "1e10"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Press, mp_minus_128e12, Button::MpFromExp, {"-128e12", "1e10"})
@@ -164,8 +165,8 @@ BENCHMARK_CAPTURE(SpendBelowPowerOfTwo, hp_1_below_2_100, 1, 100, 50);
 BENCHMARK_CAPTURE(SpendBelowPowerOfTwo, hp_1_below_2_105, 1, 105, 50);
 BENCHMARK_CAPTURE(SpendBelowPowerOfTwo, mp_3_below_2_108, 3, 108, 25);
 // The slowest spending found from a box's text and a power of two or a double just below one:
-// its runs of rounded costs keep stopping short at a cost near half of need's grid, so about
-// 530,000 of its steps go by plain batches.
+// 529,354 of its steps went by plain batches while each step near halfway ended a run and a
+// batch followed it; 1,595 go plainly now.
 void SpendAtPowerOfTwo(benchmark::State& state, double pure, int exponent, int gain) {
   const double experience = std::ldexp(1.0, exponent);
   for (auto _ : state) benchmark::DoNotOptimize(Spend(pure, experience, gain));

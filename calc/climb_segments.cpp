@@ -39,7 +39,10 @@ using Run = std::variant<StillRun, SteadyRun, RoundedRun, SameCostRun>;
 // plain steps follows before the next reckoning, doubling while runs stay short. Where ties are
 // mixed in among other steps, the climb goes on as fast as the loop. Runs of 64 steps between
 // costs near half of need's grid (costs in the 2^55 to 2^56 binades, v near ±1e14) are worth
-// taking: batches in their place took half a million plain steps, 2.4 ms a click.
+// taking: batches in their place took half a million plain steps, 2.4 ms a click. A run that
+// ends before such a step is taken however short, and the step plainly: where batches followed
+// them instead, one spending (-256e12 HP with 2^62) took 529,354 plain steps, the batches
+// ending each time a few dozen steps before the next one; it takes 1,595 now.
 constexpr std::int64_t kShortRun = 32;
 // A run that need's binade cut short is taken from this length on: the next binade's run is
 // longer by as much as need has grown.
@@ -72,10 +75,13 @@ Spending Go(Climbing& climb) {
     const std::int64_t length = run ? std::visit([](auto& r) { return r.Length(); }, *run) : 0;
     const std::int64_t taken =
         run ? std::visit([](auto& r) { return r.StepsInNeedBinade(); }, *run) : 0;
-    // A short run is not worth its reckoning, unless need's binade cut it short. The last steps
-    // of a climb always are.
+    // A short run is not worth its reckoning, unless need's binade cut it short, or a step
+    // near halfway that the loop takes next. The last steps of a climb always are.
     const bool cutByNeed = run && taken < length && taken >= kCutRun;
-    if (taken < kShortRun && !cutByNeed && (climb.spending || taken < climb.left)) {
+    const RoundedRun* rounded = run ? std::get_if<RoundedRun>(&*run) : nullptr;
+    const bool cutByHalfway = rounded && rounded->EndsNearHalfway() && taken == length;
+    if (taken < kShortRun && !cutByNeed && !cutByHalfway &&
+        (climb.spending || taken < climb.left)) {
       const Spending ended = plain.Take(climb);
       if (ended != Spending::Going) return ended;
       continue;
@@ -95,9 +101,9 @@ Spending Go(Climbing& climb) {
         },
         *run);
     if (!climb.spending) climb.left -= taken;
-    // A run that need's binade ended leaves need a step from its edge: that step, plainly, so
-    // that the next reckoning starts in the next binade.
-    if (taken < length && climb.left > 0) {
+    // A run that need's binade ended leaves need a step from its edge, and one before a step
+    // near halfway leaves that step: either, plainly, so that the next reckoning starts past it.
+    if ((taken < length || cutByHalfway) && climb.left > 0) {
       const Spending ended = OnePlainStep(climb);
       if (ended != Spending::Going) return ended;
     }
@@ -105,22 +111,30 @@ Spending Go(Climbing& climb) {
   return Spending::Going;
 }
 
+Climbing ClimbFrom(Accumulator need, double start, int gain, std::int64_t steps) {
+  return Climbing{.need = need, .v = start, .left = steps, .gain = gain};
+}
+
+// What is left is kept as need = -left: a run adds the costs to it. The negation is exact, and
+// runs keep need away from zero, whose sign is the only one that negating loses.
+Climbing SpendingFrom(double pure, double experience, int gain) {
+  return Climbing{.need = -experience,
+                  .v = pure,
+                  .left = std::numeric_limits<std::int64_t>::max(),
+                  .gain = gain,
+                  .spending = true};
+}
+
 }  // namespace
 
 Checked<Accumulator> ClimbBySegments(Accumulator need, double start, int gain, std::int64_t steps) {
-  Climbing climb{.need = need, .v = start, .left = steps, .gain = gain};
+  Climbing climb = ClimbFrom(need, start, gain, steps);
   if (Go(climb) == Spending::Overflow) return Fault::Overflow;
   return climb.need;
 }
 
 Checked<Spent> SpendBySegments(double pure, double experience, int gain) {
-  // What is left is kept as need = -left: a run adds the costs to it. The negation is exact,
-  // and runs keep need away from zero, whose sign is the only one that negating loses.
-  Climbing climb{.need = -experience,
-                 .v = pure,
-                 .left = std::numeric_limits<std::int64_t>::max(),
-                 .gain = gain,
-                 .spending = true};
+  Climbing climb = SpendingFrom(pure, experience, gain);
   switch (Go(climb)) {
     case Spending::Stopped:
       return Spent{.value = climb.v, .left = -*climb.need};
@@ -130,6 +144,18 @@ Checked<Spent> SpendBySegments(double pure, double experience, int gain) {
       break;
   }
   return Fault::Overflow;
+}
+
+std::int64_t PlainStepsOfClimb(Accumulator need, double start, int gain, std::int64_t steps) {
+  Climbing climb = ClimbFrom(need, start, gain, steps);
+  Go(climb);
+  return climb.plainSteps;
+}
+
+std::int64_t PlainStepsOfSpending(double pure, double experience, int gain) {
+  Climbing climb = SpendingFrom(pure, experience, gain);
+  Go(climb);
+  return climb.plainSteps;
 }
 
 }  // namespace orvane::calc

@@ -23,4 +23,9 @@ struct Spent {
 };
 Checked<Spent> SpendBySegments(double pure, double experience, int gain);
 
+// How many steps the climb and the spending above take as the loop takes them, between their
+// runs: the work the runs leave, which the tests hold the slowest inputs known to.
+std::int64_t PlainStepsOfClimb(Accumulator need, double start, int gain, std::int64_t steps);
+std::int64_t PlainStepsOfSpending(double pure, double experience, int gain);
+
 }  // namespace orvane::calc

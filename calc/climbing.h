@@ -18,6 +18,7 @@ struct Climbing {
   std::int64_t left;
   int gain;
   bool spending = false;
+  std::int64_t plainSteps = 0;  // taken as the loop takes them: the work runs did not save
 };
 
 // How steps ended: going on, stopped before a step what is left does not cover, out of the

@@ -38,9 +38,11 @@ std::int64_t ExitHint(double need, double c0, double step, bool growing) {
 
 NeedBinade NeedBinade::Of(double need, double t, Wide m, double c0, double step) {
   const bool growing = (c0 < 0) == (need < 0);
+  const Binade binade = BinadeOf(need);
   return NeedBinade{.t = t,
                     .m = m,
-                    .binade = BinadeOf(need),
+                    .low = static_cast<Wide>(binade.low / t),
+                    .high = HighUnits(binade, t),
                     .negative = need < 0,
                     .growing = growing,
                     .exitHint = ExitHint(need, c0, step, growing)};
@@ -55,10 +57,8 @@ NeedBinade NeedBinade::Of(double need, double t, Wide m, double c0, double step)
 //    from 66676.5 with a need of -9.4447329658975751e+21 (5121 HP steps) the run takes the
 //    coarse grid where the loop takes the finer one below. A growing need never falls there.
 bool NeedBinade::Holds(Wide units) const {
-  const auto lowUnits = static_cast<Wide>(binade.low / t);
-  const Wide highUnits = HighUnits(binade, t);
   const Wide magnitude = negative ? -units : units;
-  return (growing ? magnitude >= lowUnits : magnitude >= lowUnits + m) && magnitude < highUnits;
+  return (growing ? magnitude >= low : magnitude >= low + m) && magnitude < high;
 }
 
 }  // namespace orvane::calc

@@ -15,7 +15,8 @@ namespace orvane::calc {
 struct NeedBinade {
   double t;               // the unit every value of the run is a whole number of
   Wide m;                 // need's grid, in units
-  Binade binade;          // need's binade, which it must not leave
+  Wide low;               // need's binade, which it must not leave, in units: its lower end
+  Wide high;              // and its top
   bool negative;          // need below zero
   bool growing;           // need's magnitude grows: its costs have its sign
   std::int64_t exitHint;  // about where need leaves its binade, reckoned in doubles

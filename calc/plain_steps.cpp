@@ -16,6 +16,7 @@ bool PlainStep(Climbing& climb) {
   climb.need = Add(climb.need, cost);
   climb.v = climb.v + climb.gain;
   --climb.left;
+  ++climb.plainSteps;
   return std::isfinite(cost) && std::isfinite(*climb.need);
 }
 
@@ -36,9 +37,9 @@ __attribute__((noinline)) double SumOfSteps(double sum, double& v, int gain, std
 // Up to `count` spending steps as the loop takes them, on what is left (minus need): it stops
 // before the first step that what is left does not cover. A step that changes neither the value
 // nor what is left leaves the loop where it was, so it would never end.
-__attribute__((noinline)) Spending SpendSteps(double& left, double& v, int gain,
-                                              std::int64_t count) {
-  for (std::int64_t i = 0; i < count; ++i) {
+__attribute__((noinline)) Spending SpendSteps(double& left, double& v, int gain, std::int64_t count,
+                                              std::int64_t& taken) {
+  for (std::int64_t& i = taken; i < count; ++i) {
     const double cost = kCostPerPoint * v;
     const double after = left - cost;
     if (!std::isfinite(cost) || !std::isfinite(after)) return Spending::Overflow;
@@ -57,8 +58,10 @@ __attribute__((noinline)) Spending SpendSteps(double& left, double& v, int gain,
 // Spending steps on the climb's need, which is minus what is left.
 Spending Spend(Climbing& climb, std::int64_t count) {
   double left = -*climb.need;
-  const Spending ended = SpendSteps(left, climb.v, climb.gain, count);
+  std::int64_t taken = 0;
+  const Spending ended = SpendSteps(left, climb.v, climb.gain, count, taken);
   climb.need = -left;
+  climb.plainSteps += taken;
   return ended;
 }
 
@@ -76,6 +79,7 @@ Spending PlainBatches::Take(Climbing& climb) {
   const double sum = SumOfSteps(climb.need.value_or(0), climb.v, climb.gain, count);
   climb.need = sum;
   climb.left -= count;
+  climb.plainSteps += count;
   return std::isfinite(sum) ? Spending::Going : Spending::Overflow;
 }
 

@@ -44,7 +44,10 @@ RoundedRun::RoundedRun(double v, double gain, NeedBinade need, Wide n0, Wide e0,
   // e - (m/2 - u/2): near halfway where it is in [0, u] mod m.
   const Wide m = need_.m;
   const Wide first = FirstNear(S_, e0_ - m / 2 + u / 2, m, u, limit);
-  if (first >= 0) length_ = static_cast<std::int64_t>(first);
+  if (first >= 0) {
+    length_ = static_cast<std::int64_t>(first);
+    nearHalfway_ = true;
+  }
 }
 
 std::int64_t RoundedRun::StepsInNeedBinade() const {

@@ -13,7 +13,13 @@
 //    its grid points to the exact cost, floor((e + m/2) / m), unless e lies within u/2 of
 //    halfway between two of them; there the cost's own rounding decides, and a rounded cost
 //    exactly halfway goes to the even point, which depends on need. The run stops short of the
-//    first such step, which the loop then takes plainly.
+//    first such step, which the loop then takes plainly, however short the run.
+// Where 4u does not divide S, such steps are at most 129 to a binade of need: need crosses it in
+// at most m/u steps (it holds 2^52 grid points, and every cost is at least 2^52 u); the exact
+// costs' places modulo m repeat every m/g steps, g being the largest power of two dividing S,
+// at most 2u; within a period each of the u/g + 1 places near halfway comes once; and u/g is at
+// most u/t, 128, as 500 v's grid is at most 2^9 v's. (Where 4u divides S, every cost rounds
+// alike: the steady run takes those, unless its units pass run_bounds.h's bound.)
 // (With need's grid only two of the costs', a cost tie rounded to even could itself land
 // halfway; with need's grid no coarser than the costs', need is never more than a few costs,
 // and such runs are a few steps long.)
@@ -35,6 +41,8 @@ class RoundedRun {
 
   // The most steps whose value and costs follow the pattern, up to the first step near halfway.
   std::int64_t Length() const { return length_; }
+  // Whether a step near halfway ends them, for the loop to take.
+  bool EndsNearHalfway() const { return nearHalfway_; }
   // The first of them that keep need in its binade: the steps the run may take.
   std::int64_t StepsInNeedBinade() const;
   // Need and v after k of those steps, exactly as the loop leaves them.
@@ -53,6 +61,7 @@ class RoundedRun {
   Wide e0_;  // the first exact cost, in units
   Wide S_;   // the step between exact costs, in units
   std::int64_t length_;
+  bool nearHalfway_ = false;
 };
 
 }  // namespace orvane::calc
