@@ -39,14 +39,13 @@ using Run = std::variant<StillRun, SteadyRun, RoundedRun, SameCostRun>;
 // plain steps follows before the next reckoning, doubling while runs stay short. Where ties are
 // mixed in among other steps, the climb goes on as fast as the loop. Runs of 64 steps between
 // costs near half of need's grid (costs in the 2^55 to 2^56 binades, v near ±1e14) are worth
-// taking: batches in their place took half a million plain steps, 2.4 ms a click. A run that
-// ends before such a step is taken however short, and the step plainly: where batches followed
-// them instead, one spending (-256e12 HP with 2^62) took 529,354 plain steps, the batches
-// ending each time a few dozen steps before the next one; it takes 1,595 now.
+// taking: batches in their place took half a million plain steps, 2.4 ms a click.
+// Two kinds of short run are taken however short, each with the one step after it plainly, as
+// they come a bounded number of times: one that need's binade ends (once for each binade need
+// passes), and one that ends before a cost near halfway (rounded_run.h bounds those). Batches
+// in their place, doubling as need does, kept ending a few steps before the next such step:
+// -256e12 HP with 2^62 took 529,354 plain steps, and -9.6793e21 MP with 1.8344e26 32,743.
 constexpr std::int64_t kShortRun = 32;
-// A run that need's binade cut short is taken from this length on: the next binade's run is
-// longer by as much as need has grown.
-constexpr std::int64_t kCutRun = 32;
 
 // The run that starts here, the first kind that holds, or nothing: a cost of zero or beyond
 // the double range, or numbers too large for 128 bits. Need has a nonzero value and v is
@@ -77,7 +76,7 @@ Spending Go(Climbing& climb) {
         run ? std::visit([](auto& r) { return r.StepsInNeedBinade(); }, *run) : 0;
     // A short run is not worth its reckoning, unless need's binade cut it short, or a step
     // near halfway that the loop takes next. The last steps of a climb always are.
-    const bool cutByNeed = run && taken < length && taken >= kCutRun;
+    const bool cutByNeed = run && taken < length;
     const RoundedRun* rounded = run ? std::get_if<RoundedRun>(&*run) : nullptr;
     const bool cutByHalfway = rounded && rounded->EndsNearHalfway() && taken == length;
     if (taken < kShortRun && !cutByNeed && !cutByHalfway &&
@@ -103,7 +102,7 @@ Spending Go(Climbing& climb) {
     if (!climb.spending) climb.left -= taken;
     // A run that need's binade ended leaves need a step from its edge, and one before a step
     // near halfway leaves that step: either, plainly, so that the next reckoning starts past it.
-    if ((taken < length || cutByHalfway) && climb.left > 0) {
+    if ((cutByNeed || cutByHalfway) && climb.left > 0) {
       const Spending ended = OnePlainStep(climb);
       if (ended != Spending::Going) return ended;
     }

@@ -14,7 +14,8 @@ namespace orvane::calc {
 Spending OnePlainStep(Climbing& climb);
 
 // Where no run can be reckoned, batches of plain steps, doubling while runs stay short, so
-// that a climb with no long runs goes as fast as the loop.
+// that a climb with no long runs goes as fast as the loop. The first batch is one step: most
+// reckonings that find no run are at the edge of v's binade, a step from the next run.
 class PlainBatches {
  public:
   // A batch of steps (need has a value by then). Climbing, it checks once, at its end: a sum
@@ -25,7 +26,7 @@ class PlainBatches {
   void Restart() { size_ = kFirstBatch; }
 
  private:
-  static constexpr std::int64_t kFirstBatch = 64;
+  static constexpr std::int64_t kFirstBatch = 1;
   // Large enough that checking between batches costs nothing beside them.
   static constexpr std::int64_t kLargestBatch = std::int64_t{1} << 20;
   std::int64_t size_ = kFirstBatch;

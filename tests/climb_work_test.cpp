@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 // The work a climb leaves to plain steps, from the slowest inputs found: each once took
-// hundreds of thousands to millions of plain steps, where its runs kept stopping short, and
-// each must stay within a few thousand.
+// thousands to millions of plain steps, where its runs kept stopping short, and each must stay
+// within a thousand.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 
 #include "calc/climb_segments.h"
+#include "tests/matchers.h"
 
 namespace orvane::calc {
 namespace {
 
-constexpr std::int64_t kMostPlainSteps = 2048;
+constexpr std::int64_t kMostPlainSteps = 1024;
 
 double PowerOfTwo(int exponent) { return std::ldexp(1.0, exponent); }
 double JustBelow(double x) { return std::nextafter(x, 0.0); }
@@ -25,11 +27,12 @@ TEST(ClimbWork, CountsTheStepsTakenPlainly) {
   EXPECT_EQ(PlainStepsOfSpending(1, 1000, 50), 1);
 }
 
-TEST(ClimbWork, SpendingsTakeAFewThousandPlainStepsAtMost) {
+TEST(ClimbWork, SpendingsTakeAThousandPlainStepsAtMost) {
   const struct {
     const char* name;
     double pure, experience;
     int gain;
+    bool endless = false;  // the loop never ends: the give-up
   } rows[] = {
       // Costs near half of need's grid every few dozen steps (costs in the 2^56 to 2^57
       // binades): 529,354 plain steps while each of them ended a run and a batch followed.
@@ -38,6 +41,12 @@ TEST(ClimbWork, SpendingsTakeAFewThousandPlainStepsAtMost) {
       {"HP -256e12 from the boxes", -256e12, 1e10, 50},
       {"MP -128e12 from the boxes", -128e12, 1e10, 25},
       {"HP 7.20574 with 6.32254e17", 7.20574, 6.32254e17, 50},
+      // v's grid rounds the gain away: one cost at every step, and need's binade ending each
+      // run, until what is left is too coarse to move. Batches after those runs, doubling as
+      // need does, took 32,743 plain steps.
+      {"MP -9.6793e21 with 1.8344e26", -9.6793e21, 1.8344e26, 25, true},
+      // No run at v's binade edges: a batch of 64 plain steps after each made 3,233.
+      {"HP -42668698134.570114 with less than nothing", -42668698134.570114, -89476, 50},
       // Experience just below a power of two, past what the boxes hold.
       {"HP 1 below 2^85", 1, JustBelow(PowerOfTwo(85)), 50},
       {"HP 1 below 2^100", 1, JustBelow(PowerOfTwo(100)), 50},
@@ -46,12 +55,17 @@ TEST(ClimbWork, SpendingsTakeAFewThousandPlainStepsAtMost) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    ASSERT_TRUE(SpendBySegments(row.pure, row.experience, row.gain).ok());
+    const Checked<Spent> spent = SpendBySegments(row.pure, row.experience, row.gain);
+    if (row.endless) {
+      ASSERT_THAT(spent, IsFault(Fault::Overflow));
+    } else {
+      ASSERT_TRUE(spent.ok());
+    }
     EXPECT_LE(PlainStepsOfSpending(row.pure, row.experience, row.gain), kMostPlainSteps);
   }
 }
 
-TEST(ClimbWork, ClimbsTakeAFewThousandPlainStepsAtMost) {
+TEST(ClimbWork, ClimbsTakeAThousandPlainStepsAtMost) {
   const struct {
     const char* name;
     double need, start;
@@ -62,6 +76,12 @@ TEST(ClimbWork, ClimbsTakeAFewThousandPlainStepsAtMost) {
       {"MP 98304e9 with 2^61 to climb", PowerOfTwo(61), 98304e9, 25, 86'000'000},
       {"MP 98304e9 to 98305e9", 0, 98304e9, 25, 40'000'000'000},
       {"HP 2^48 with -2^63", -PowerOfTwo(63), PowerOfTwo(48), 50, 86'000'000},
+      {"HP 9212e12 with -6.0446e23 (16,488)", -6.0446290980731439e+23, 9212e12, 50, 39'873'807},
+      // v's grid rounds the gain away, and need's binade ends each run within a few dozen
+      // steps: 3,145,731 and 2,097,157 plain steps where batches followed such runs.
+      {"MP -3.7778555244054061e19", -9.4447329657392894e+21, -3.7778555244054061e+19, 25,
+       65'880'318},
+      {"HP 3.7778308354673451e19", -6720569, 3.7778308354673451e+19, 50, 71'541'964},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
