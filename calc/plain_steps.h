@@ -14,8 +14,11 @@ namespace orvane::calc {
 Spending OnePlainStep(Climbing& climb);
 
 // Where no run can be reckoned, batches of plain steps, doubling while runs stay short, so
-// that a climb with no long runs goes as fast as the loop. The first batch is one step: most
-// reckonings that find no run are at the edge of v's binade, a step from the next run.
+// that a climb with no long runs goes as fast as the loop. Most reckonings that find no run
+// are at the edge of v's binade, a few steps from the next run: a first batch of 64 steps there
+// made thousands of plain steps in all (3,233 spending -42668698134.570114 HP), and one of a
+// single step a reckoning for each, twice the time of a click (-9999.5 HP with 9999999999: 8 µs
+// at 64, 17 at 1, 12 at 8).
 class PlainBatches {
  public:
   // A batch of steps (need has a value by then). Climbing, it checks once, at its end: a sum
@@ -26,7 +29,7 @@ class PlainBatches {
   void Restart() { size_ = kFirstBatch; }
 
  private:
-  static constexpr std::int64_t kFirstBatch = 1;
+  static constexpr std::int64_t kFirstBatch = 8;
   // Large enough that checking between batches costs nothing beside them.
   static constexpr std::int64_t kLargestBatch = std::int64_t{1} << 20;
   std::int64_t size_ = kFirstBatch;
