@@ -166,7 +166,7 @@ BENCHMARK_CAPTURE(SpendBelowPowerOfTwo, hp_1_below_2_105, 1, 105, 50);
 BENCHMARK_CAPTURE(SpendBelowPowerOfTwo, mp_3_below_2_108, 3, 108, 25);
 // The slowest spending found from a box's text and a power of two or a double just below one:
 // 529,354 of its steps went by plain batches while each step near halfway ended a run and a
-// batch followed it; 307 go plainly now.
+// batch followed it; 370 go plainly now.
 void SpendAtPowerOfTwo(benchmark::State& state, double pure, int exponent, int gain) {
   const double experience = std::ldexp(1.0, exponent);
   for (auto _ : state) benchmark::DoNotOptimize(Spend(pure, experience, gain));
