@@ -31,7 +31,8 @@ namespace {
 //  - SameCostRun: v's grid rounding the gain away, one cost at every step.
 // The climb goes: where a run can be reckoned (Reckon), as far as need stays in its binade, it
 // is taken at once; elsewhere plain steps are taken in batches (PlainBatches), exactly as the
-// loop takes them. Spending experience is the same climb with need = -experience, taken while
+// loop takes them, and one at a time where a run ends at need's binade's edge or before a step
+// near halfway. Spending experience is the same climb with need = -experience, taken while
 // the next cost is covered.
 using Run = std::variant<StillRun, SteadyRun, RoundedRun, SameCostRun>;
 

@@ -98,6 +98,21 @@ TEST(RoundedRun, SumsRoundedCostsAsTheLoopDoesUpToTheFirstNearHalfway) {
   });
 }
 
+// The climb takes the step that ends a run near halfway plainly, straight after the run; a run
+// that ends for another reason says so.
+TEST(RoundedRun, SaysWhetherAStepNearHalfwayEndsIt) {
+  const Climbing nearHalfway{.need = 1e18, .v = -128e12, .left = kClimbing, .gain = 25};
+  const auto cut = RoundedRun::From(nearHalfway, 500 * nearHalfway.v);
+  ASSERT_TRUE(cut.has_value());
+  EXPECT_EQ(cut->Length(), 13);
+  EXPECT_TRUE(cut->EndsNearHalfway());
+
+  const Climbing farUnder{.need = -1e25, .v = 1e6, .left = kSpending, .gain = 50, .spending = true};
+  const auto whole = RoundedRun::From(farUnder, 500 * farUnder.v);
+  ASSERT_TRUE(whole.has_value());
+  EXPECT_FALSE(whole->EndsNearHalfway());
+}
+
 TEST(SameCostRun, RepeatsOneRoundedCostAsTheLoopDoes) {
   ExpectLikeTheLoop<SameCostRun>({
       {"HP, v past 2^57", 1e25, 0x1p60, 50, kClimbing, false, 16207},
