@@ -62,6 +62,39 @@ std::optional<Run> Reckon(const Climbing& climb) {
 }
 
 // The climb, run by run: Going while steps are left; for spending, how it ended.
+//
+// The steps it takes plainly are bounded, for any pair of doubles, by what no climb can pass
+// often: binades. v and the costs move one way, so each enters a binade at most once; need
+// moves one way on each side of v's zero, so at most twice. With 2,047 binades to a sign, that
+// is 4,094 binades of v or the costs, and 8,188 of need. Apart from the batches, which take
+// kBatchSteps (plain_steps.h) at most in all, a step is taken plainly only:
+//  - as the first step, or from a zero value or need: 4 at most;
+//  - after a run that need's binade ends: once for each binade need enters;
+//  - before a step near halfway: 129 for each stretch where need, v and the costs each stay in
+//    one binade, of which there are at most 16,377, and 7 more for each binade of the costs
+//    (rounded_run.h);
+//  - where no run holds, or only one of no steps, once the batches are spent. Then no run of
+//    rounded costs (or of one cost) holds, nor a still run; each reason is a state the climb is
+//    in for a few steps at most:
+//     - v's gain rounds differently at the next step, or v is within two steps of its
+//       binade's edge or of zero: 3 steps for each binade of v;
+//     - the first cost rounded onto a power of two, or within two steps of its binade's edge:
+//       4 for each binade of the costs, as each exact cost lies more than half their grid from
+//       the next (at least 500 times v's grid apart, on a grid at most 512 times it);
+//     - need's grid under four of the costs' (need below four costs): every step then moves
+//       need by at least half its binade's lower end, which takes it out of the binade within
+//       3 steps, whichever way it goes;
+//     - costs within a grid or two of the still run's bound, a power of two fixed while need
+//       stays in its binade (two of them while need is a power of two): 18 for each binade of
+//       need;
+//     - spending, with what is left within a cost or so of its binade's lower end: 3 for each
+//       binade of need, or the last 7 steps once it is under 2^18;
+//     - v so close to zero that the gain's units do not fit run_bounds.h's bounds: 1;
+//     - the last two steps of a climb: 2.
+// In all, 4,094 x (3 + 4 + 7) + 8,188 x (1 + 3 + 18 + 3) + 16,377 x 129 + 16 + 512 < 2.4
+// million.
+// The most found in 8,000,000 random calls is 625: a climb passes a few dozen binades, not
+// thousands.
 Spending Go(Climbing& climb) {
   PlainBatches plain;
   while (climb.left > 0) {
@@ -76,12 +109,14 @@ Spending Go(Climbing& climb) {
     const std::int64_t taken =
         run ? std::visit([](auto& r) { return r.StepsInNeedBinade(); }, *run) : 0;
     // A short run is not worth its reckoning, unless need's binade cut it short, or a step
-    // near halfway that the loop takes next. The last steps of a climb always are.
+    // near halfway that the loop takes next. The last steps of a climb always are, and once the
+    // batches are spent every run is.
     const bool cutByNeed = run && taken < length;
     const RoundedRun* rounded = run ? std::get_if<RoundedRun>(&*run) : nullptr;
     const bool cutByHalfway = rounded && rounded->EndsNearHalfway() && taken == length;
-    if (taken < kShortRun && !cutByNeed && !cutByHalfway &&
-        (climb.spending || taken < climb.left)) {
+    const bool worthIt = taken >= kShortRun || cutByNeed || cutByHalfway ||
+                         (!climb.spending && taken == climb.left) || (taken > 0 && !plain.Open());
+    if (!worthIt) {
       const Spending ended = plain.Take(climb);
       if (ended != Spending::Going) return ended;
       continue;

@@ -73,8 +73,9 @@ Spending OnePlainStep(Climbing& climb) {
 }
 
 Spending PlainBatches::Take(Climbing& climb) {
-  const std::int64_t count = std::min(size_, climb.left);
+  const std::int64_t count = Open() ? std::min({size_, kBatchSteps - taken_, climb.left}) : 1;
   size_ = std::min(2 * size_, kLargestBatch);
+  taken_ += count;
   if (climb.spending) return Spend(climb, count);
   const double sum = SumOfSteps(climb.need.value_or(0), climb.v, climb.gain, count);
   climb.need = sum;

@@ -19,11 +19,17 @@ Spending OnePlainStep(Climbing& climb);
 // made thousands of plain steps in all (3,233 spending -42668698134.570114 HP), and one of a
 // single step a reckoning for each, twice the time of a click (-9999.5 HP with 9999999999: 8 µs
 // at 64, 17 at 1, 12 at 8).
+// The batches of one climb take kBatchSteps at most. After those, every run found is taken
+// however short, and a reckoning that finds none is followed by one step: then each plain step
+// is one of those the climb's overview counts and bounds.
 class PlainBatches {
  public:
-  // A batch of steps (need has a value by then). Climbing, it checks once, at its end: a sum
-  // that left the range stays infinite or NaN whatever is added after it, so the end shows it
-  // whenever some step of the batch overflowed. Spending checks every step.
+  // Whether batches are still open: while they are, a short run is left to them.
+  bool Open() const { return taken_ < kBatchSteps; }
+  // A batch of steps (need has a value by then), or a single step once the batches have taken
+  // kBatchSteps. Climbing, it checks once, at its end: a sum that left the range stays
+  // infinite or NaN whatever is added after it, so the end shows it whenever some step of the
+  // batch overflowed. Spending checks every step.
   Spending Take(Climbing& climb);
   // After a long run, the next batch is short again.
   void Restart() { size_ = kFirstBatch; }
@@ -32,7 +38,12 @@ class PlainBatches {
   static constexpr std::int64_t kFirstBatch = 8;
   // Large enough that checking between batches costs nothing beside them.
   static constexpr std::int64_t kLargestBatch = std::int64_t{1} << 20;
+  // The batches' share of a climb. The most that batches took in 8,000,000 random calls was
+  // 809 steps, in climbs from v about -12,000 up through zero, where v's binades are a few steps
+  // long. Held to 512, such a climb takes about 580 plain steps in all, in the same time.
+  static constexpr std::int64_t kBatchSteps = 512;
   std::int64_t size_ = kFirstBatch;
+  std::int64_t taken_ = 0;
 };
 
 }  // namespace orvane::calc

@@ -18,8 +18,12 @@
 // at most m/u steps (it holds 2^52 grid points, and every cost is at least 2^52 u); the exact
 // costs' places modulo m repeat every m/g steps, g being the largest power of two dividing S,
 // at most 2u; within a period each of the u/g + 1 places near halfway comes once; and u/g is at
-// most u/t, 128, as 500 v's grid is at most 2^9 v's. (Where 4u divides S, every cost rounds
-// alike: the steady run takes those, unless its units pass run_bounds.h's bound.)
+// most u/t, 128, as 500 v's grid is at most 2^9 v's. Where 4u divides S, every cost rounds
+// alike, and the steady run takes those, but for a few: with gains of 25 and 50, S has at most
+// 8 as a factor, so 4u divides it only where v is below 2^53; there the steady run's units pass
+// kMostUnits only for costs within eight binades below need's 2^-47, or past 2^52 with need
+// past 2^100; and the period, at least m/8 steps, is then longer than the steps a binade of the
+// costs lasts, or at least a sixth of them: such steps are at most 7 to a binade of the costs.
 // (With need's grid only two of the costs', a cost tie rounded to even could itself land
 // halfway; with need's grid no coarser than the costs', need is never more than a few costs,
 // and such runs are a few steps long.)

@@ -10,6 +10,8 @@
 #include <cstdint>
 
 #include "calc/climb_segments.h"
+#include "calc/climbing.h"
+#include "calc/plain_steps.h"
 #include "tests/matchers.h"
 
 namespace orvane::calc {
@@ -88,6 +90,47 @@ TEST(ClimbWork, ClimbsTakeAThousandPlainStepsAtMost) {
     ASSERT_TRUE(ClimbBySegments(row.need, row.start, row.gain, row.steps).ok());
     EXPECT_LE(PlainStepsOfClimb(row.need, row.start, row.gain, row.steps), kMostPlainSteps);
   }
+}
+
+// Climbs from v about -12,000 up through zero, where v's binades are a few steps long and runs
+// stay short: batches took 804 to 829 plain steps of each. Held to their share, with every run
+// after it taken however short, they take 574 to 606; with single steps in place of those short
+// runs, 643 to 650.
+TEST(ClimbWork, BatchesTakeTheirShareAndRunsTheRest) {
+  constexpr std::int64_t kMostWithBatchesSpent = 620;
+  const struct {
+    const char* name;
+    double need, start;
+    int gain;
+    std::int64_t steps;
+  } rows[] = {
+      {"HP from -11811.181488719682", 163.24851993930648, -11811.181488719682, 50, 82'067'883},
+      {"HP from -12296.884708746536", 67108864, -12296.884708746536, 50, 83'756'889},
+      {"MP from -248695", 68719476736.000015, -248695, 25, 80'767'397},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(ClimbBySegments(row.need, row.start, row.gain, row.steps).ok());
+    EXPECT_LE(PlainStepsOfClimb(row.need, row.start, row.gain, row.steps), kMostWithBatchesSpent);
+  }
+}
+
+// The batches of one climb take 512 steps in all, however often a long run starts them again
+// at their first size; after that, each takes a single step.
+TEST(ClimbWork, BatchesStopAtTheirShare) {
+  Climbing climb{.need = 0.0, .v = 1, .left = 1'000'000, .gain = 50};
+  PlainBatches batches;
+  int taken = 0;
+  while (batches.Open() && taken++ < 100) {
+    ASSERT_EQ(batches.Take(climb), Spending::Going);
+    batches.Restart();
+  }
+  EXPECT_EQ(climb.plainSteps, 512);
+  batches.Restart();
+  ASSERT_FALSE(batches.Open());
+  ASSERT_EQ(batches.Take(climb), Spending::Going);
+  EXPECT_EQ(climb.plainSteps, 513);
+  EXPECT_EQ(climb.left, 1'000'000 - 513);
 }
 
 }  // namespace
