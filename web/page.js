@@ -286,7 +286,9 @@
         const target = byId(assignment.target);
         if (target instanceof HTMLInputElement) {
           target.value = assignment.text;
-          target.scrollLeft = 0;  // long results show their first digits
+          // Long results show their first digits, from the frame that draws them: scrolled
+          // here, the box would lay the whole page out inside the click.
+          requestAnimationFrame(() => { target.scrollLeft = 0; });
         } else {
           target.textContent = assignment.text;
         }
@@ -546,8 +548,9 @@
     const spoken = make('div', 'spoken');
     spoken.id = 'spoken';
     spoken.setAttribute('aria-live', 'polite');
-    window.append(bar, menuBar, client, spoken);
     byId('screen').append(window);
+    measureChrome(window);
+    window.append(bar, menuBar, client, spoken);
     raisedOnUse(window);
     const menuKey = drawMenus(menuBar, window);
 
@@ -580,16 +583,20 @@
   // The window at its places where it fits the width at 1:1; on a narrower screen, a phone's,
   // each panel as the program's column, readable and large enough to touch.
   // The width is reckoned from the client area's and the styles' sizes, not measured: measuring
-  // would lay the whole page out before the first click could answer.
-  const fitToScreen = () => {
-    const root = document.documentElement;
-    root.classList.remove('phone');
+  // would lay the whole page out before the first click could answer. The styles' part (the
+  // page's margins and the window's borders at 1:1) is read once, while the window is still
+  // empty: read later, it would cost a style pass over every control drawn, with a lookup of
+  // each font the page names, before that click.
+  let chromeWidth = 0;
+  const measureChrome = (window) => {
     const px = (style, side) => parseFloat(style[side]) || 0;
     const body = getComputedStyle(document.body);
-    const frame = getComputedStyle(byId(page.main.name));
-    const needed = page.main.width + px(frame, 'borderLeftWidth') + px(frame, 'borderRightWidth') +
-                   px(body, 'marginLeft') + px(body, 'marginRight');
-    root.classList.toggle('phone', needed > innerWidth);
+    const frame = getComputedStyle(window);
+    chromeWidth = px(frame, 'borderLeftWidth') + px(frame, 'borderRightWidth') +
+                  px(body, 'marginLeft') + px(body, 'marginRight');
+  };
+  const fitToScreen = () => {
+    document.documentElement.classList.toggle('phone', page.main.width + chromeWidth > innerWidth);
   };
 
   // Opened over http, the page can be installed and keeps its files for use without the

@@ -700,6 +700,24 @@ def check_screens(page):
         page.refuse("cmd_obj_체마계산")
         driver.save_screenshot(os.path.join(SHOTS, f"{label}-notice.png"))
         page.by_id("notice-ok").click()
+    # The window keeps its places on a screen just as wide as it and the page's margins, and
+    # turns into the column one pixel narrower, whether the page opens at that width or is
+    # resized to it.
+    emulate(page, 1280, 800)
+    page.open()
+    window_width = page.js("return document.getElementById('main').getBoundingClientRect().width")
+    needed = page.js("const r = document.getElementById('main').getBoundingClientRect();"
+                     "return Math.ceil(r.right + parseFloat(getComputedStyle(document.body).marginRight))")
+    for opened in (True, False):
+        for screen, column in ((needed, False), (needed - 1, True), (needed, False)):
+            emulate(page, screen, 800)
+            if opened:
+                page.open()
+            time.sleep(0.05)
+            shown = page.js("return document.getElementById('main').getBoundingClientRect().width")
+            expect(shown == (screen if column else window_width),
+                   f"on a screen {screen} px wide ({'opened' if opened else 'resized'}) the window is"
+                   f" {shown} px wide, at its places {window_width} px")
     # The user may still zoom.
     viewport = page.js("return document.querySelector('meta[name=viewport]').content")
     expect("user-scalable=no" not in viewport and "maximum-scale" not in viewport, f"the viewport {viewport!r} stops zooming")
@@ -1079,6 +1097,19 @@ def check_page_faults(page):
             expect(held == [True, SENTINEL], f"{name}: with its first notice open the result box holds {held}")
             break
     expect(chosen is not None, "no case of mode 3 both gives a notice and writes its result")
+    # A long result shows its first digits, even in a box scrolled to the end of the last one.
+    page.open()
+    page.js("const box = document.getElementById('txt_남은경험치');"
+            "box.value = '9'.repeat(60); box.scrollLeft = box.scrollWidth")
+    scrolled = page.js("return document.getElementById('txt_남은경험치').scrollLeft")
+    expect(scrolled > 0, f"the result box could not be scrolled: {scrolled}")
+    page.js("document.getElementById('txt_체력').value = '1';"
+            "document.getElementById('txt_현재경험치').value = '1e24'")
+    page.by_id("cmd_체력계산").click()
+    time.sleep(0.1)
+    shown = page.js("const box = document.getElementById('txt_남은경험치');"
+                    "return [box.value, box.scrollLeft, box.scrollWidth > box.clientWidth]")
+    expect(shown[2] and shown[1] == 0, f"a long result is shown scrolled: {shown}")
     plain_screen(page)
     print("ok: menus, notices and their order", flush=True)
 
