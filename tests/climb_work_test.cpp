@@ -22,6 +22,20 @@ constexpr std::int64_t kMostPlainSteps = 1024;
 double PowerOfTwo(int exponent) { return std::ldexp(1.0, exponent); }
 double JustBelow(double x) { return std::nextafter(x, 0.0); }
 
+// A climb of `steps` from need and v, which must end well and take at most `most` plain steps.
+struct ClimbRow {
+  const char* name;
+  double need, start;
+  int gain;
+  std::int64_t steps;
+};
+
+void ExpectPlainStepsAtMost(const ClimbRow& row, std::int64_t most) {
+  SCOPED_TRACE(row.name);
+  ASSERT_TRUE(ClimbBySegments(row.need, row.start, row.gain, row.steps).ok());
+  EXPECT_LE(PlainStepsOfClimb(row.need, row.start, row.gain, row.steps), most);
+}
+
 // A spending too short for any run: 1,000 experience covers the first step's 500 and not the
 // second's 25,500, and the one step is taken plainly.
 TEST(ClimbWork, CountsTheStepsTakenPlainly) {
@@ -68,12 +82,7 @@ TEST(ClimbWork, SpendingsTakeAThousandPlainStepsAtMost) {
 }
 
 TEST(ClimbWork, ClimbsTakeAThousandPlainStepsAtMost) {
-  const struct {
-    const char* name;
-    double need, start;
-    int gain;
-    std::int64_t steps;
-  } rows[] = {
+  const ClimbRow rows[] = {
       // 3,145,988 plain steps, while each step near halfway ended a run and a batch followed.
       {"MP 98304e9 with 2^61 to climb", PowerOfTwo(61), 98304e9, 25, 86'000'000},
       {"MP 98304e9 to 98305e9", 0, 98304e9, 25, 40'000'000'000},
@@ -85,11 +94,7 @@ TEST(ClimbWork, ClimbsTakeAThousandPlainStepsAtMost) {
        65'880'318},
       {"HP 3.7778308354673451e19", -6720569, 3.7778308354673451e+19, 50, 71'541'964},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    ASSERT_TRUE(ClimbBySegments(row.need, row.start, row.gain, row.steps).ok());
-    EXPECT_LE(PlainStepsOfClimb(row.need, row.start, row.gain, row.steps), kMostPlainSteps);
-  }
+  for (const auto& row : rows) ExpectPlainStepsAtMost(row, kMostPlainSteps);
 }
 
 // Climbs from v about -12,000 up through zero, where v's binades are a few steps long and runs
@@ -98,21 +103,12 @@ TEST(ClimbWork, ClimbsTakeAThousandPlainStepsAtMost) {
 // runs, 643 to 650.
 TEST(ClimbWork, BatchesTakeTheirShareAndRunsTheRest) {
   constexpr std::int64_t kMostWithBatchesSpent = 620;
-  const struct {
-    const char* name;
-    double need, start;
-    int gain;
-    std::int64_t steps;
-  } rows[] = {
+  const ClimbRow rows[] = {
       {"HP from -11811.181488719682", 163.24851993930648, -11811.181488719682, 50, 82'067'883},
       {"HP from -12296.884708746536", 67108864, -12296.884708746536, 50, 83'756'889},
       {"MP from -248695", 68719476736.000015, -248695, 25, 80'767'397},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    ASSERT_TRUE(ClimbBySegments(row.need, row.start, row.gain, row.steps).ok());
-    EXPECT_LE(PlainStepsOfClimb(row.need, row.start, row.gain, row.steps), kMostWithBatchesSpent);
-  }
+  for (const auto& row : rows) ExpectPlainStepsAtMost(row, kMostWithBatchesSpent);
 }
 
 // The batches of one climb take 512 steps in all, however often a long run starts them again
