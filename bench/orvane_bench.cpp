@@ -139,8 +139,8 @@ BENCHMARK_CAPTURE(BothLoop, target_both_through_zero_loop, -1407e8, -139e9, -4e8
 
 // Clicks whose costs sit in the 2^55 to 2^57 binades with v near ±1e14: runs of rounded costs
 // that end every few dozen steps at a cost near half of need's grid, each such step taken
-// plainly. From -256e12 and -128e12 the loop climbs out of the negative values in 10^12 steps,
-// too many to time beside them.
+// plainly. From -256e12 and -128e12 the loop climbs out of the negative values in 5 x 10^12
+// steps, too many to time beside them.
 BENCHMARK_CAPTURE(Press, hp_minus_256e12, Button::HpFromExp, {"-256e12", "1e10"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Press, mp_minus_128e12, Button::MpFromExp, {"-128e12", "1e10"})

@@ -40,7 +40,7 @@ class PlainBatches {
   static constexpr std::int64_t kLargestBatch = std::int64_t{1} << 20;
   // The batches' share of a climb. The most that batches took in 8,000,000 random calls was
   // 809 steps, in climbs from v about -12,000 up through zero, where v's binades are a few steps
-  // long. Held to 512, such a climb takes about 580 plain steps in all, in the same time.
+  // long. Held to 512, those climbs take 574 to 606 plain steps in all, in the same time.
   static constexpr std::int64_t kBatchSteps = 512;
   std::int64_t size_ = kFirstBatch;
   std::int64_t taken_ = 0;
