@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/controls.h"
 
+#include "app/paste_rule.h"
 #include "app/result_box.h"
 
 #include <QGroupBox>
@@ -38,6 +39,7 @@ QWidget* NewWidget(const ControlRow& row, QWidget* container) {
       // A maximum length limits what the user types or pastes; QLineEdit would also cut what
       // the program writes, so result boxes, which nobody types into, keep none.
       if (row.maxLength > 0 && !row.locked) box->setMaxLength(row.maxLength);
+      if (!row.locked) box->setValidator(new PasteRule(box));
       return box;
     }
     case ControlKind::CommandButton: {

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
-# The web page's outside judges, axe-core and Lighthouse, at the versions tests/web/judges/
+# The web page's outside judges, axe-core and Lighthouse, and puppeteer-core, which drives
+# Firefox for the page's test, at the versions tests/web/judges/
 # pins in its lock file, installed with `npm ci` into a cache outside the checkout:
 # ${XDG_CACHE_HOME:-~/.cache}/orvane/judges-<the lock file's digest>/node_modules. Sourced by
 # scripts/test; tests/web/browser.py finds the same folder. Quick when it is there.

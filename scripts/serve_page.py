@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 """Serves a folder on 127.0.0.1 on a free port and prints its address on the first line.
 
-    serve_page.py FOLDER [PORT]
+    serve_page.py FOLDER [PORT] [--log FILE]
 
-Every file is served with its proper type and no caching beyond revalidation, so a new build
+With --log, each answer's path and the bytes of its body go to FILE, a line each. Every file is served with its proper type and no caching beyond revalidation, so a new build
 is seen at the next reload; text, the scripts among it, goes gzipped to a browser that takes it,
 as any static host sends it. It stops on SIGTERM or Ctrl+C.
 """
@@ -49,7 +49,22 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
     compressed_types = ("text/", "application/manifest+json", "image/svg+xml")
 
+    log = None  # where each answer's path and body size go, if anywhere
+
+    def note(self, size):
+        if self.log:
+            with open(self.log, "a", encoding="utf-8") as log:
+                log.write(f"{self.path} {size}\n")
+
     def send_head(self):
+        answer = self.answer_head()
+        if isinstance(answer, _Body):
+            self.note(len(answer.data))
+        elif answer is not None:
+            self.note(os.fstat(answer.fileno()).st_size)
+        return answer
+
+    def answer_head(self):
         path = self.translate_path(self.path)
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
@@ -81,10 +96,15 @@ def main():
     if len(sys.argv) > 1 and sys.argv[1] in ("-h", "--help"):
         print(__doc__.strip())
         return
-    if len(sys.argv) not in (2, 3) or (len(sys.argv) == 3 and not sys.argv[2].isdigit()):
-        sys.exit(f"usage: {sys.argv[0]} FOLDER [PORT]")
-    folder = sys.argv[1]
-    port = int(sys.argv[2]) if len(sys.argv) > 2 else 0
+    arguments = sys.argv[1:]
+    if "--log" in arguments[:-1]:
+        at = arguments.index("--log")
+        Handler.log = arguments[at + 1]
+        del arguments[at:at + 2]
+    if len(arguments) not in (1, 2) or (len(arguments) == 2 and not arguments[1].isdigit()):
+        sys.exit(f"usage: {sys.argv[0]} FOLDER [PORT] [--log FILE]")
+    folder = arguments[0]
+    port = int(arguments[1]) if len(arguments) > 1 else 0
     server = http.server.ThreadingHTTPServer(
         ("127.0.0.1", port), functools.partial(Handler, directory=folder))
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))

@@ -174,6 +174,60 @@ class MainWindowTest : public QObject {
     QCOMPARE(edit->text().size(), maximum);
   }
 
+  // What a box holds after a paste, the same as the page's boxes hold: a line break becomes a
+  // space, cut first to the room the box has left; tabs and full-width digits stay.
+  void pastedTextKeepsNoLineBreak_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("pureHp");
+    QTest::addColumn<QString>("expLeft");
+    QTest::newRow("CR LF") << "4\r\n2"
+                           << "4 2"
+                           << "642"
+                           << "98000";
+    QTest::newRow("LF") << "4\n2"
+                        << "4 2"
+                        << "642"
+                        << "98000";
+    QTest::newRow("lone CR") << "4\r2"
+                             << "4 2"
+                             << "642"
+                             << "98000";
+    QTest::newRow("a spreadsheet's cell") << "1000\r\n"
+                                          << "1000 "
+                                          << "1150"
+                                          << "425000";
+    QTest::newRow("tab") << "4\t2"
+                         << "4\t2"
+                         << "642"
+                         << "98000";
+    QTest::newRow("full-width digits") << "４２"
+                                       << "４２"
+                                       << "650"
+                                       << "50000";
+    QTest::newRow("cut to the room left") << "1234\r\n567"
+                                          << "1234 5"
+                                          << "12345"
+                                          << "2000000";
+  }
+  void pastedTextKeepsNoLineBreak() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, held);
+    QFETCH(QString, pureHp);
+    QFETCH(QString, expLeft);
+    Type("txt_현재경험치", "2000000");
+    QLineEdit* box = Box("txt_체력");
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), held);
+    QCOMPARE(box->cursorPosition(), held.size());
+    NoticeWatcher watcher;
+    Click("cmd_체력계산");
+    QVERIFY(watcher.seen.empty());
+    QCOMPARE(Box("txt_나중체력")->text(), pureHp);
+    QCOMPARE(Box("txt_남은경험치")->text(), expLeft);
+  }
+
   void lockedBoxesRefuseTypingButKeepFocusAndCopy() {
     QLineEdit* result = Box("txt_나중체력");
     QVERIFY(result->isReadOnly());

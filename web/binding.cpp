@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/pasted_text.h"
 #include "layout/layout.h"
 #include "web/page_model.h"
 
@@ -47,6 +48,12 @@ EMSCRIPTEN_KEEPALIVE const char* orvane_press(const char* button) {
     std::free(text);
     return kept;
   });
+  return Answer().c_str();
+}
+
+// What a box keeps of pasted text, already cut to the room the box has left.
+EMSCRIPTEN_KEEPALIVE const char* orvane_paste(const char* text) {
+  Answer() = orvane::calc::PastedText(text);
   return Answer().c_str();
 }
 

@@ -41,6 +41,21 @@
     return caption[at + 1].toLowerCase();
   };
 
+  // Pasted text as the desktop's box keeps it: cut to the room the box has left, then each line
+  // break a space (the program's rule), where a browser would do as it pleases with them.
+  const pasteInto = (box, event) => {
+    const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+    if (!text) return;
+    event.preventDefault();
+    const [start, end] = [box.selectionStart, box.selectionEnd];
+    const room = box.maxLength >= 0 ? box.maxLength - box.value.length + (end - start) : text.length;
+    const kept = program.ccall('orvane_paste', 'string', ['string'], [text.slice(0, Math.max(0, room))]);
+    // As typed, so that undo takes it back; where a browser cannot, put in place.
+    if (!kept || document.execCommand('insertText', false, kept)) return;
+    box.setRangeText(kept, start, end, 'end');
+    box.dispatchEvent(new Event('input', { bubbles: true }));
+  };
+
   // One control of a layout row, in its container.
   const drawControl = (row, container, id = row.name) => {
     let node;
@@ -65,6 +80,7 @@
         spokenNames.set(row.name, row.spokenName);
         if (row.locked) node.readOnly = true;
         if (row.maxLength > 0) node.maxLength = row.maxLength;
+        if (!row.locked) node.addEventListener('paste', (event) => pasteInto(node, event));
         break;
       case 'CommandButton':
         node = make('button', 'button');
@@ -309,6 +325,9 @@
 
   // ---- Windows side by side: the one last used is drawn over the other.
 
+  // Alt with a menu's access key: opens that menu of the main window and says whether it did.
+  let menuKey = () => false;
+
   let uppermost = 0;
   const raise = (node) => { node.style.zIndex = String(++uppermost); };
   const raisedOnUse = (node) => {
@@ -356,6 +375,8 @@
       client.querySelector(`[data-name="${row.name}"]`).addEventListener('click', () => aboutBox.close());
     }
     aboutBox.addEventListener('keydown', (event) => {
+      // The page has no Alt+Tab between its windows: the main window's menus open from here too.
+      if (menuKey(event)) return;
       if ((event.key === 'Enter' || event.key === 'Escape') && !event.isComposing) {
         event.preventDefault();
         aboutBox.close();
@@ -377,6 +398,7 @@
     }
     raise(aboutBox);
     byId(page.about.focusOrder[0]).focus();
+    fitText();
   };
 
   // ---- The main window.
@@ -394,6 +416,7 @@
     // The caret follows the user into the new panel, to its first control; within the same
     // panel it stays put.
     if (focus && !panels[mode].contains(document.activeElement)) byId(shown.focusOrder[0]).focus();
+    fitText();
   };
   const currentMode = () => panels.findIndex((panel) => !panel.hidden);
 
@@ -552,7 +575,7 @@
     measureChrome(window);
     window.append(bar, menuBar, client, spoken);
     raisedOnUse(window);
-    const menuKey = drawMenus(menuBar, window);
+    menuKey = drawMenus(menuBar, window);
 
     drawControl(main.modeLabel, client);
     for (const panel of main.panels) {
@@ -595,9 +618,49 @@
     chromeWidth = px(frame, 'borderLeftWidth') + px(frame, 'borderRightWidth') +
                   px(body, 'marginLeft') + px(body, 'marginRight');
   };
+  // A finger is no mouse: where the primary pointer is coarse (a phone held either way, a
+  // tablet), the column too, whatever the width.
+  const coarse = matchMedia('(pointer: coarse)');
+  // Text the reader's own style spaces out or enlarges (WCAG's text spacing, a larger minimum
+  // font) may no longer fit the window's fixed places: then the column, where every control grows
+  // with its text. Once seen, it holds until that style changes again.
+  let textSpills = false;
   const fitToScreen = () => {
-    document.documentElement.classList.toggle('phone', page.main.width + chromeWidth > innerWidth);
+    document.documentElement.classList.toggle(
+      'phone', page.main.width + chromeWidth > innerWidth || coarse.matches || textSpills);
   };
+  const spills = () => {
+    if (!ready || document.documentElement.classList.contains('phone')) return false;
+    const shown = [byId('client'), aboutBox && aboutBox.open ? aboutBox : null].filter(Boolean);
+    return shown.some((window) => [...window.querySelectorAll(
+      '.label:not(.auto), .option, .button, .frame-caption')].some((node) =>
+      node.getClientRects().length > 0 &&
+      (node.scrollWidth > node.clientWidth + 1 || node.scrollHeight > node.clientHeight + 1)));
+  };
+  const fitText = () => {
+    if (!textSpills && spills()) {
+      textSpills = true;
+      fitToScreen();
+    }
+  };
+  // A line of text whose size changes with whatever styles the labels' text, and with nothing
+  // the page itself changes between the window and the column.
+  const watchTextStyle = () => {
+    const probe = make('span', 'text-probe');
+    probe.setAttribute('aria-hidden', 'true');
+    probe.textContent = '가나 Ab 12';
+    byId('client').append(probe);
+    let seen = null;
+    new ResizeObserver(() => {
+      const size = `${probe.offsetWidth}x${probe.offsetHeight}`;
+      if (size === seen) return;
+      seen = size;
+      textSpills = false;
+      fitToScreen();
+      fitText();
+    }).observe(probe);
+  };
+  let ready = false;
 
   // Opened over http, the page can be installed and keeps its files for use without the
   // network; from file:// it has them already.
@@ -624,6 +687,7 @@
     drawMain();
     fitToScreen();
     addEventListener('resize', fitToScreen);
+    coarse.addEventListener('change', fitToScreen);
     // Ready once every window is drawn and a click can answer. Only then is the service
     // worker asked to keep the page's files, which would otherwise fetch them all again while
     // the page is still starting.
@@ -636,6 +700,8 @@
         byId(main.panels[currentMode()].focusOrder[0]).focus({ preventScroll: true });
       }
       document.documentElement.dataset.ready = String(Math.round(performance.now()));
+      ready = true;
+      watchTextStyle();
       offerOffline();
     }, 0));
   };

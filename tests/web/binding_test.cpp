@@ -18,6 +18,7 @@ extern "C" {
 const char* orvane_page();
 const char* orvane_press(const char* button);
 const char* orvane_choose(const char* option);
+const char* orvane_paste(const char* text);
 }
 
 namespace {
@@ -75,6 +76,15 @@ TEST(Binding, AnswersEveryClickAsThePageModel) {
     const std::string& button = buttons[draw() % buttons.size()];
     ASSERT_EQ(std::string(orvane_press(button.c_str())), model.Press(button, textOf)) << button;
   }
+}
+
+// What a box keeps of a paste: each line break one space, whatever the platform's line ends.
+TEST(Binding, PastedTextKeepsNoLineBreak) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"4\r\n2", "4 2"}, {"4\n\n2", "4  2"}, {"4\r\r\n2", "4  2"}, {"\r\n", " "},
+      {"1\t2", "1\t2"},  {"４２", "４２"},   {"&H1F\n", "&H1F "},  {"", ""},
+  };
+  for (const auto& [pasted, kept] : rows) EXPECT_EQ(std::string(orvane_paste(pasted)), kept);
 }
 
 }  // namespace

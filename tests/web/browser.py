@@ -2,6 +2,7 @@
 """The page served on 127.0.0.1 and Debian's Chromium driving it headless, for the page's test
 and its benchmark. Each closes what it started, by its process id."""
 import hashlib
+import json
 import os
 import shutil
 import signal
@@ -54,14 +55,16 @@ def stop(process):
 class Server:
     """The page's folder over http; stop() ends it, start() brings it back on the same port."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, log=None):
         self.folder = folder
+        self.log = log  # a file that gets each answer's path and body size
         self.process = None
         self.port = 0
         self.start()
 
     def start(self):
-        self.process = subprocess.Popen([sys.executable, SERVE, self.folder, str(self.port)],
+        logging = ["--log", self.log] if self.log else []
+        self.process = subprocess.Popen([sys.executable, SERVE, self.folder, str(self.port), *logging],
                                         stdout=subprocess.PIPE, text=True)
         self.url = self.process.stdout.readline().strip()
         if not self.url.startswith("http://127.0.0.1:"):
@@ -123,3 +126,153 @@ class Browser:
             if self.service.process:
                 stop(self.service.process)
             shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class WebKit:
+    """WebKitGTK's MiniBrowser, as Safari's engine, through WebKitWebDriver. It needs a display
+    (the test runs under xvfb-run) and its window keeps a toolbar, so it cannot be made as narrow
+    as a phone: the page's column is tried in a frame of the phone's width instead."""
+
+    BROWSER = ["/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
+               "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.0/MiniBrowser"]
+
+    def __init__(self, width=1280, height=900):
+        from selenium.webdriver import WebKitGTK
+        from selenium.webdriver.webkitgtk.options import Options
+        options = Options()
+        found = [path for path in self.BROWSER if os.path.exists(path)]
+        options.binary_location = os.environ.get("MINIBROWSER") or (found[0] if found else "")
+        if not options.binary_location:
+            raise RuntimeError("WebKitGTK's MiniBrowser is missing: install libwebkit2gtk-4.1-0; set MINIBROWSER")
+        options.add_argument("--automation")
+        self.driver = WebKitGTK(executable_path=find_program(["WebKitWebDriver"], "WEBKITWEBDRIVER"),
+                                options=options)
+        self.driver.set_window_size(width, height)
+        self.version = self.driver.capabilities.get("browserVersion", "?")
+
+    def close(self):
+        service = getattr(self.driver, "service", None)
+        try:
+            self.driver.quit()
+        finally:
+            if service and service.process:
+                stop(service.process)
+
+
+# Selenium's key codes as puppeteer names them.
+_KEY_NAMES = {"\ue004": "Tab", "\ue007": "Enter", "\ue006": "Enter", "\ue00c": "Escape",
+              "\ue00d": " ", "\ue009": "Control", "\ue012": "ArrowLeft", "\ue013": "ArrowUp", "\ue014": "ArrowRight",
+              "\ue015": "ArrowDown", "\ue008": "Shift", "\ue00a": "Alt", "\ue003": "Backspace"}
+
+
+class FirefoxElement:
+    """The few things the tests ask of an element, as Selenium's WebElement answers them."""
+
+    def __init__(self, driver, name):
+        self.driver = driver
+        self.name = name
+
+    def click(self):
+        self.driver.call("click", id=self.name)
+
+    def send_keys(self, text):
+        self.driver.call("type", id=self.name, text=text)
+
+    def clear(self):
+        self.driver.execute_script("const n = document.getElementById(arguments[0]); n.value = '';"
+                                   "n.dispatchEvent(new Event('input', {bubbles: true}))", self.name)
+
+    @property
+    def text(self):
+        return self.driver.execute_script("return document.getElementById(arguments[0]).innerText.trim()",
+                                          self.name)
+
+    def get_attribute(self, name):
+        return self.driver.execute_script(
+            "const n = document.getElementById(arguments[0]);"
+            "const v = n[arguments[1]]; return v === undefined || v === null ? n.getAttribute(arguments[1]) : String(v)",
+            self.name, name)
+
+
+class FirefoxDriver:
+    """Firefox ESR, headless, over WebDriver BiDi through puppeteer-core (tests/web/firefox_bridge.js),
+    with as much of Selenium's WebDriver as the tests use."""
+
+    def __init__(self, prefs=None):
+        node = find_program(["node", "nodejs"], "NODE")
+        self.process = subprocess.Popen(
+            [node, os.path.join(HERE, "firefox_bridge.js"), judge("puppeteer-core"),
+             find_program(["firefox-esr", "firefox"], "FIREFOX"), json.dumps(prefs or {})],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, encoding="utf-8")
+        self.count = 0
+        self.url = None
+
+    def call(self, action, **fields):
+        self.count += 1
+        self.process.stdin.write(json.dumps({"id": self.count, "do": action, **fields}) + "\n")
+        self.process.stdin.flush()
+        line = self.process.stdout.readline()
+        if not line:
+            raise RuntimeError(f"Firefox's driver ended at {action}")
+        answer = json.loads(line)
+        if "error" in answer:
+            from selenium.common.exceptions import WebDriverException
+            raise WebDriverException(f"{action}: {answer['error']}")
+        return answer["value"]
+
+    def get(self, url):
+        self.url = url
+        self.call("goto", url=url)
+
+    def refresh(self):
+        self.call("goto", url=self.execute_script("return location.href"))
+
+    def execute_script(self, script, *args):
+        return self.call("evaluate", expression=f"(function () {{ {script}\n}}).apply(null, {json.dumps(args)})")
+
+    def execute_async_script(self, script, *args):
+        return self.call("evaluate", expression="new Promise((resolve) => (function () {"
+                         f" {script}\n}}).apply(null, [...{json.dumps(args)}, resolve]))")
+
+    def set_script_timeout(self, _):
+        pass
+
+    def find_element(self, by, name):
+        assert by == "id"
+        if not self.execute_script("return !!document.getElementById(arguments[0])", name):
+            from selenium.common.exceptions import WebDriverException
+            raise WebDriverException(f"no element with the id {name}")
+        return FirefoxElement(self, name)
+
+    def keys(self, steps):
+        """Keys as [kind, key] steps, kind down, up or press."""
+        self.call("keys", actions=[[kind, _KEY_NAMES.get(key, key)] for kind, key in steps])
+
+    def set_viewport(self, width, height):
+        self.call("viewport", width=width, height=height)
+
+    def save_screenshot(self, path):
+        self.call("screenshot", path=os.path.abspath(path))
+
+    def quit(self):
+        try:
+            self.call("close")
+        finally:
+            try:
+                self.process.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                stop(self.process)
+
+
+class Firefox:
+    """Firefox ESR as the tests drive it, its clipboard open to the page's script for the tests
+    of pasting; prefs may make its primary pointer a finger."""
+
+    def __init__(self, width=1280, height=900, prefs=None):
+        self.driver = FirefoxDriver({"dom.events.testing.asyncClipboard": True, "focusmanager.testmode": True,
+                                     **(prefs or {})})
+        self.driver.set_viewport(width, height)
+        self.version = self.driver.call("version")
+
+    def close(self):
+        self.driver.quit()

@@ -1,8 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
-"""The web page in Debian's Chromium, headless, served on 127.0.0.1.
+"""The web page in a browser engine, served on 127.0.0.1.
 
-    web_test.py PAGE_FOLDER NATIVE_CLICKS SCREENSHOT_FOLDER
+    web_test.py PAGE_FOLDER NATIVE_CLICKS SCREENSHOT_FOLDER [chromium|webkit|firefox]
+
+Debian's Chromium, headless, runs every check below. WebKitGTK (Safari's engine, through
+WebKitWebDriver, under a display) and Firefox ESR (headless, over WebDriver BiDi) run the checks
+that do not need Chromium's own protocol: the cases, random clicks, places, focus orders, keys,
+menus, the About window, a notice, the phone's column, text spacing, pasting and use offline;
+Firefox runs axe-core too.
 
 Every button's answers are compared with the desktop's calculators (NATIVE_CLICKS), for a table
 of cases typed into the boxes and for random clicks; the windows' places, focus orders, maximum
@@ -24,9 +30,13 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import FIRST_ANSWER, Browser, Server, judge  # noqa: E402
+from browser import FIRST_ANSWER, Browser, Firefox, Server, WebKit, judge  # noqa: E402
 
 PAGE, NATIVE, SHOTS = sys.argv[1:4]
+ENGINE = sys.argv[4] if len(sys.argv) > 4 else "chromium"
+# Headless Firefox's document never has the system's focus: it sends no focus events, and a
+# focused button takes no Space. What rests on them is checked in the other two engines.
+FOCUSED = ENGINE != "firefox"
 TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 # ---- What the page must show, written out here, not read from the program ----------------------
@@ -220,20 +230,40 @@ class Page:
     def __init__(self, driver, url):
         self.driver = driver
         self.url = url
+        self.frame = None  # (width, height): WebKit's stand-in for a phone's screen
 
     def open(self):
-        self.driver.get(self.url)
-        for _ in range(200):
+        if self.frame:
+            # The page alone in a frame of the phone's size, which a window cannot be made.
+            self.driver.switch_to.default_content()
+            width, height = self.frame
+            self.driver.get(f"data:text/html,<body style='margin:0'><iframe src='{self.url}'"
+                            f" width='{width}' height='{height}' style='border:0'></iframe>")
+            for _ in range(200):
+                if self.driver.execute_script("return document.querySelector('iframe') &&"
+                                              " document.querySelector('iframe').contentWindow &&"
+                                              " true"):
+                    break
+                time.sleep(0.025)
+            self.driver.switch_to.frame(0)
+        else:
+            self.driver.get(self.url)
+        for _ in range(400):
             if self.driver.execute_script("return document.documentElement.dataset.ready"):
                 return
             time.sleep(0.025)
-        raise RuntimeError(f"the page at {self.url} never became ready")
+        seen = self.driver.execute_script("return [location.href, document.title]")
+        raise RuntimeError(f"the page at {self.url} never became ready: {seen}")
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
     def by_id(self, name):
         return self.driver.find_element("id", name)
+
+    def text(self, name):
+        """What an element shows, as a user reads it."""
+        return self.js("return document.getElementById(arguments[0]).innerText.trim()", name)
 
     def active(self):
         return self.js("return document.activeElement && document.activeElement.id")
@@ -257,10 +287,19 @@ class Page:
         time.sleep(0.05)
 
     def keys(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+        if ENGINE == "firefox":
+            self.driver.keys([["press", key] for key in keys])
+        else:
+            ActionChains(self.driver).send_keys(*keys).perform()
+
+    def chord(self, modifier, key):
+        if ENGINE == "firefox":
+            self.driver.keys([["down", modifier], ["press", key], ["up", modifier]])
+        else:
+            ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
 
     def alt(self, key):
-        ActionChains(self.driver).key_down(Keys.ALT).send_keys(key).key_up(Keys.ALT).perform()
+        self.chord(Keys.ALT, key)
 
     def rect(self, name, within=None):
         """An element's place relative to its container's, in CSS pixels."""
@@ -475,7 +514,7 @@ def check_layout(page):
     expect(all(near(a, b / 15) for a, b in zip(label, (360, 240, 6495, 495))), f"lbl_mode at {label}")
     for mode, (item, caption, panel, mode_caption) in enumerate(MODES):
         page.show_mode(mode)
-        expect(page.by_id("lbl_mode").text == mode_caption, f"mode {mode + 1}'s label caption")
+        expect(page.text("lbl_mode") == mode_caption, f"mode {mode + 1}'s label caption")
         visible = page.js("return [...document.querySelectorAll('.panel')].filter((p) => !p.hidden).map((p) => p.id)")
         expect(visible == [panel], f"mode {mode + 1} shows {visible}")
         at = page.rect(panel)
@@ -509,7 +548,7 @@ def check_focus_and_keys(page):
             page.keys(Keys.TAB)
             seen.append(page.active())
         expect(seen == order + [order[0]], f"mode {mode + 1}'s Tab order is {seen}")
-        ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        page.chord(Keys.SHIFT, Keys.TAB)
         expect(page.active() == order[-1], f"Shift+Tab in mode {mode + 1} goes to {page.active()}")
     # The maximum lengths, by typing past them; result boxes take nothing typed.
     page.open()
@@ -536,12 +575,13 @@ def check_focus_and_keys(page):
         page.keys(Keys.ENTER)
         page.keys(Keys.ESCAPE)
     expect(page.by_id("txt_나중체력").get_attribute("value") == "", "Enter or Escape pressed a button")
-    page.js("document.getElementById('cmd_체력계산').focus()")
-    page.keys(Keys.SPACE)
-    expect(page.by_id("txt_나중체력").get_attribute("value") != "", "Space on a button presses it")
+    if FOCUSED:
+        page.js("document.getElementById('cmd_체력계산').focus()")
+        page.keys(Keys.SPACE)
+        expect(page.by_id("txt_나중체력").get_attribute("value") != "", "Space on a button presses it")
     # The menus by their access keys and the arrow keys; focus goes back where it was.
     page.open()
-    captions = [page.by_id(m).text for m in ("mode", "help")]
+    captions = [page.text(m) for m in ("mode", "help")]
     expect(captions == ["모드변경(M)", "도움말(H)"], f"the menus read {captions}")
     underlined = page.js("return [...document.querySelectorAll('.menu-button u')].map((u) => u.textContent)")
     expect(underlined == ["M", "H"], f"the access keys shown are {underlined}")
@@ -550,7 +590,7 @@ def check_focus_and_keys(page):
     expect(items == [[item, caption] for item, caption, _, _ in MODES], f"the mode menu holds {items}")
     expect(page.active() == MODES[0][0], f"Alt+M puts the focus on {page.active()}")
     page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
-    expect(page.by_id("lbl_mode").text == MODES[2][3], "Alt+M, down, down, Enter shows mode 3")
+    expect(page.text("lbl_mode") == MODES[2][3], "Alt+M, down, down, Enter shows mode 3")
     expect(page.active() == FOCUS_ORDERS[2][0], f"the caret follows into mode 3: {page.active()}")
     page.alt("m")
     page.keys(Keys.ESCAPE)
@@ -565,7 +605,7 @@ def check_focus_and_keys(page):
     expect(page.js("return [...document.querySelectorAll('.menu-popup')].every((p) => p.hidden)"),
            "a click outside the open menu closes it")
     page.alt("h")
-    expect(page.active() == "maker" and page.by_id("maker").text == "만든사람", "Alt+H opens the help menu")
+    expect(page.active() == "maker" and page.text("maker") == "만든사람", "Alt+H opens the help menu")
     page.keys(Keys.ENTER)
     expect(page.open_dialog() == "frmAbout", "Enter on 만든사람 opens the About window")
     # Option buttons: the arrow keys move within a group and choose, around its ends; choosing
@@ -601,7 +641,7 @@ def check_about(page):
         page.choose_menu("help", "maker")
         expect(page.open_dialog() == "frmAbout", "만든사람 opens the About window")
         expect(not page.js("return document.getElementById('frmAbout').matches(':modal')"), "the About window is modeless")
-        expect(page.by_id("frmAbout-caption").text == "Orvane", "the About window's caption")
+        expect(page.text("frmAbout-caption") == "Orvane", "the About window's caption")
         texts = page.js("""const d = document.getElementById('frmAbout'); const t = {};
             for (const n of d.querySelectorAll('[data-name]')) t[n.dataset.name] = n.textContent;
             return t;""")
@@ -637,15 +677,21 @@ def check_notice(page):
     for box, text in typed.items():
         page.by_id(box).send_keys(text)
     page.js("document.getElementById('cmd_obj_체마계산').focus()")
-    page.keys(Keys.SPACE)
+    if FOCUSED:
+        page.keys(Keys.SPACE)
+    else:
+        page.js("document.getElementById('cmd_obj_체마계산').click()")
     time.sleep(0.05)
     expect(page.open_dialog() == "notice", "the refusal opens a notice")
     expect(page.js("return document.getElementById('notice').matches(':modal')"), "the notice is modal")
-    expect(page.by_id("notice-text").text == REFUSAL, f"the notice reads {page.by_id('notice-text').text!r}")
-    expect(page.by_id("notice-title").text == "Orvane", "the notice's title is the application's")
-    expect(page.by_id("notice-ok").text == "확인", "the notice's button")
+    expect(page.text("notice-text") == REFUSAL, f"the notice reads {page.text('notice-text')!r}")
+    expect(page.text("notice-title") == "Orvane", "the notice's title is the application's")
+    expect(page.text("notice-ok") == "확인", "the notice's button")
     expect(page.active() == "notice-ok", f"the notice opens with the focus on {page.active()}")
-    page.keys(Keys.ENTER)
+    if FOCUSED:
+        page.keys(Keys.ENTER)
+    else:
+        page.by_id("notice-ok").click()
     time.sleep(0.05)
     expect(page.open_dialog() is None, "Enter closes the notice")
     expect(page.active() == "cmd_obj_체마계산", f"the focus goes back to {page.active()}")
@@ -819,15 +865,34 @@ def check_file_page(page):
     print("ok: from file://", flush=True)
 
 
-def emulate(page, width, height):
-    """The page on a screen this size: a phone's, touch and all, below 400 pixels."""
-    page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": width, "height": height, "deviceScaleFactor": 2 if width < 400 else 1,
-        "mobile": width < 400})
+def emulate(page, width, height, touch=None):
+    """The page on a screen this size: a phone's, touch and all, below 400 pixels (in Chromium;
+    elsewhere the size alone). touch: whether a finger is the pointer, if not as the width says."""
+    touch = width < 400 if touch is None else touch
+    if ENGINE == "firefox":
+        page.driver.set_viewport(width, height)
+    elif ENGINE == "webkit":
+        page.frame = (width, height) if width < 447 else None
+        page.driver.switch_to.default_content()
+        if not page.frame:
+            page.driver.set_window_size(width, height)
+    else:
+        page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 2 if touch else 1,
+            "mobile": touch})
+        page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
 
 
 def plain_screen(page):
-    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    if ENGINE == "firefox":
+        page.driver.set_viewport(1280, 900)
+    elif ENGINE == "webkit":
+        page.frame = None
+        page.driver.switch_to.default_content()
+        page.driver.set_window_size(1280, 900)
+    else:
+        page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
 # Where each control of the shown panel is on the page, its touch target (an option's whole
@@ -863,11 +928,11 @@ def spoken(caption):
     return caption.rstrip(" ").removesuffix(":").rstrip(" ")
 
 
-def check_phone(page):
+def check_phone(page, phones=PHONES):
     """On a phone each panel is one column: its controls in their focus order, every box under
     its label, text a phone need not zoom into, targets a thumb hits, nothing wider than the
     screen, the calculate buttons on the first screen or one short scroll below it."""
-    for width, height, label in PHONES:
+    for width, height, label in phones:
         emulate(page, width, height)
         page.open()
         for mode, order in enumerate(FOCUS_ORDERS):
@@ -912,12 +977,16 @@ def check_phone(page):
                f"{label}: the About window from {about[0]} to {about[1]}, its OK {about[2]} x {about[3]}")
         expect(page.js(SMALL_TEXT) == [], f"{label}: text under 16 px in the About window: {page.js(SMALL_TEXT)}")
         page.by_id("cmdOK").click()
+        page.refuse("cmd_obj_체력계산")
+        expect(page.open_dialog() == "notice" and page.js(SMALL_TEXT) == [],
+               f"{label}: text under 16 px in a notice: {page.js(SMALL_TEXT)}")
+        page.by_id("notice-ok").click()
         driver = page.driver
         for mode in range(5):
             page.show_mode(mode)
-            driver.save_screenshot(os.path.join(SHOTS, f"{label}-column-mode{mode + 1}.png"))
+            driver.save_screenshot(os.path.join(SHOTS, f"{ENGINE}-{label}-column-mode{mode + 1}.png"))
     # The same answers in the column as at the window's places.
-    emulate(page, *PHONES[1][:2])
+    emulate(page, *phones[min(1, len(phones) - 1)][:2])
     check_cases_at_once(page)
     check_random_clicks(page, count=200)
     plain_screen(page)
@@ -1041,7 +1110,7 @@ def check_about_modeless(page):
     expect(page.open_dialog() == "frmAbout", "the About window stays open while the main window is used")
     page.alt("m")
     page.keys(Keys.ARROW_DOWN, Keys.ENTER)
-    expect(page.by_id("lbl_mode").text == MODES[1][3], "with About open, the mode menu still changes the mode")
+    expect(page.text("lbl_mode") == MODES[1][3], "with About open, the mode menu still changes the mode")
     # The main window may cover it; choosing it again brings it to the front, once.
     on_top = "const r = document.querySelector('#frmAbout .client').getBoundingClientRect(); const hit = document.elementFromPoint(r.left + 20, r.top + 60); return document.getElementById('frmAbout').contains(hit)"
     page.by_id("lbl_mode").click()
@@ -1173,6 +1242,8 @@ def check_early_choices(page):
         if early:
             expect(early["shown"], "the stat points' mode chosen early shows its 계산 button")
             expect(early["about"] and early["ok"], f"About chosen early opens, its OK focused: {early}")
+            # Once ready, the page leaves the focus where the user put it.
+            expect(page.active() == "cmdOK", f"once the page is ready the focus is on {page.active()}, not About's OK")
     finally:
         driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
     page.open()
@@ -1222,28 +1293,389 @@ def check_installable(server):
     print("ok: installable, described, compressed", flush=True)
 
 
+# ---- Every player's setup: touch screens either way up, the reader's own text spacing, forced
+# colours, the About window on a phone, pasted text, and faults once found ----------------------
+
+# WCAG 2.2's text spacing (1.4.12), as a reader's style sets it.
+TEXT_SPACING = ("* { line-height: 1.5 !important; letter-spacing: 0.12em !important;"
+                " word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }")
+# Every shown control, frame caption and notice text whose text runs out of its box.
+SPILLED_TEXT = """
+    return [...document.querySelectorAll('#main [data-kind], #main .frame-caption,'
+                                         + ' dialog[open] [data-kind], dialog[open] .notice-text')]
+      .filter((n) => n.getClientRects().length > 0 && n.tagName !== 'INPUT' && n.tagName !== 'IMG' &&
+                     getComputedStyle(n).display !== 'inline' &&
+                     (n.scrollWidth > n.clientWidth + 1 || n.scrollHeight > n.clientHeight + 1))
+      .map((n) => n.id || n.dataset.name || n.className);"""
+IS_COLUMN = "return document.documentElement.classList.contains('phone')"
+
+
+def check_text_spacing(page):
+    """With the reader's text spacing, no text is cut or runs into another control, at a
+    desktop's width and a phone's; without it, the desktop keeps the window at its places."""
+    allowed = designed_overlaps()
+    for width, height, label in ((1280, 800, "desktop"), (360, 740, "phone")):
+        emulate(page, width, height)
+        page.open()
+        page.show_mode(2)
+        expect(page.js(IS_COLUMN) == (width < 400), f"{label}: the column is {page.js(IS_COLUMN)} before any spacing")
+        page.js("const s = document.createElement('style'); s.id = 'spacing'; s.textContent = arguments[0];"
+                "document.head.append(s)", TEXT_SPACING)
+        time.sleep(0.1)
+        for mode in range(5):
+            page.show_mode(mode)
+            time.sleep(0.05)
+            spilled = page.js(SPILLED_TEXT)
+            expect(spilled == [], f"{label}, text spacing, mode {mode + 1}: text cut in {spilled}")
+            crossing = [p for p in overlaps(page)["pairs"] if frozenset(p) not in allowed]
+            expect(crossing == [], f"{label}, text spacing, mode {mode + 1}: controls over one another: {crossing}")
+        page.choose_menu("help", "maker")
+        time.sleep(0.05)
+        expect(page.js(SPILLED_TEXT) == [], f"{label}, text spacing: About's text cut in {page.js(SPILLED_TEXT)}")
+        page.by_id("cmdOK").click()
+        page.refuse("cmd_obj_체력계산")
+        expect(page.js(SPILLED_TEXT) == [], f"{label}, text spacing: a notice's text cut in {page.js(SPILLED_TEXT)}")
+        page.by_id("notice-ok").click()
+        page.js("document.getElementById('spacing').remove()")
+        time.sleep(0.1)
+        expect(page.js(IS_COLUMN) == (width < 400), f"{label}: the column is {page.js(IS_COLUMN)} once the spacing is gone")
+    plain_screen(page)
+    print("ok: text spacing", flush=True)
+
+
+def check_touch_screens(page):
+    """Where a finger is the pointer, the column, either way up, a phone's or a tablet's, its
+    targets 44 px and its text 16 px; with a mouse on the same width, the window. Turning the
+    screen keeps what was typed, the option chosen and the focus."""
+    for width, height, touch in ((844, 390, True), (390, 844, True), (768, 1024, True),
+                                 (1024, 768, True), (1280, 800, False), (1024, 768, False)):
+        where = f"{width} x {height} {'touch' if touch else 'mouse'}"
+        emulate(page, width, height, touch)
+        page.open()
+        expect(page.js(IS_COLUMN) == touch, f"{where}: the column is {page.js(IS_COLUMN)}")
+        if not touch:
+            continue
+        for mode, order in enumerate(FOCUS_ORDERS):
+            page.show_mode(mode)
+            places = page.js(PLACES, order)
+            small = [name for name in order if places[name]["right"] - places[name]["left"] < 44
+                     or places[name]["bottom"] - places[name]["top"] < 44 or places[name]["font"] < 16]
+            expect(small == [], f"{where}, mode {mode + 1}: targets under 44 px or text under 16 px: {small}")
+            expect(page.js(SMALL_TEXT) == [], f"{where}, mode {mode + 1}: text under 16 px in {page.js(SMALL_TEXT)}")
+        sizes = page.js("return ['mode', 'help'].map((id) => { const r = document.getElementById(id).getBoundingClientRect(); return [r.width, r.height]; })")
+        expect(all(w >= 44 and h >= 44 for w, h in sizes), f"{where}: the menu buttons are {sizes}")
+    # A phone turned from upright to sideways and back.
+    emulate(page, 390, 844, True)
+    page.open()
+    page.show_mode(2)
+    page.by_id("opt_point_rogue").click()
+    page.by_id("txt_point_unit").send_keys("2")
+    for width, height in ((844, 390), (390, 844)):
+        emulate(page, width, height, True)
+        time.sleep(0.1)
+        kept = page.js("return [document.getElementById('txt_point_unit').value, document.getElementById('opt_point_rogue').checked, document.activeElement.id]")
+        expect(kept == ["2", True, "txt_point_unit"], f"turned to {width} x {height}, the page keeps {kept}")
+    plain_screen(page)
+    print("ok: touch screens either way up", flush=True)
+
+
+def check_touch_in_firefox(_):
+    """Firefox with a finger as its primary pointer: the column at any width."""
+    browser = Firefox(prefs={"ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1})
+    server = Server(PAGE)
+    try:
+        page = Page(browser.driver, server.url)
+        for width, height in ((844, 390), (1024, 768)):
+            browser.driver.set_viewport(width, height)
+            page.open()
+            expect(page.js(IS_COLUMN), f"Firefox with touch at {width} x {height}: no column")
+    finally:
+        browser.close()
+        server.stop()
+    print("ok: Firefox with touch", flush=True)
+
+
+EDGE = """
+    const d = document.getElementById(arguments[0]), s = getComputedStyle(d);
+    return [parseFloat(s.borderTopWidth), parseFloat(s.borderLeftWidth), s.borderTopStyle, s.borderTopColor,
+            getComputedStyle(document.body).backgroundColor];"""
+
+
+def check_forced_colours(page):
+    """Forced colours (Windows' high contrast) leave every dialog's edge visible."""
+    driver = page.driver
+    for width, height, label in ((390, 844, "phone"), (1280, 800, "desktop")):
+        emulate(page, width, height)
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [{"name": "forced-colors", "value": "active"}]})
+        try:
+            page.open()
+            expect(page.js("return matchMedia('(forced-colors: active)').matches"), "forced colours are not on")
+            page.refuse("cmd_obj_체력계산")
+            for dialog in ("notice", "frmAbout"):
+                if dialog == "frmAbout":
+                    page.by_id("notice-ok").click()
+                    page.choose_menu("help", "maker")
+                edge = page.js(EDGE, dialog)
+                expect(edge[0] >= 1 and edge[1] >= 1 and edge[2] != "none" and edge[3] != edge[4],
+                       f"{label}, forced colours: the {dialog} dialog's edge is {edge}")
+        finally:
+            driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+    plain_screen(page)
+    print("ok: forced colours", flush=True)
+
+
+# Whether a control can be touched: scrolled to, the point at its middle is its own.
+TOUCHABLE = """
+    const node = document.getElementById(arguments[0]);
+    const target = node.type === 'radio' ? node.parentElement : node;
+    target.scrollIntoView({block: 'center'});
+    const r = target.getBoundingClientRect();
+    const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    return !!hit && (target === hit || target.contains(hit));"""
+
+
+def check_about_on_phone(page):
+    """On a phone with the About window open, the mode menu and every control of the shown panel
+    can still be touched and used, and reached from the keyboard."""
+    emulate(page, 360, 740)
+    page.open()
+    page.choose_menu("help", "maker")
+    for mode in (0, 2):
+        page.show_mode(mode)
+        hidden = [name for name in ["mode", "help", *FOCUS_ORDERS[mode]] if not page.js(TOUCHABLE, name)]
+        expect(hidden == [], f"360 px, About open, mode {mode + 1}: out of reach: {hidden}")
+    page.show_mode(0)
+    typed = {"txt_체력": "1000", "txt_현재경험치": "2000000"}
+    for box, text in typed.items():
+        page.by_id(box).clear()
+        page.by_id(box).send_keys(text)
+    page.by_id("cmd_체력계산").click()
+    want = native([("cmd_체력계산", -1, 0, typed)])[0][1]["txt_나중체력"]
+    shown = page.by_id("txt_나중체력").get_attribute("value")
+    expect(shown == want and page.open_dialog() == "frmAbout",
+           f"360 px, About open: 체력계산 shows {shown!r}, the open dialog is {page.open_dialog()}")
+    # From the About window, the keyboard reaches the main window's menus.
+    page.choose_menu("help", "maker")
+    expect(page.active() == "cmdOK", f"만든사람 again puts the focus on {page.active()}")
+    if FOCUSED:
+        page.alt("m")
+        page.keys(Keys.ARROW_DOWN, Keys.ENTER)
+        expect(page.text("lbl_mode") == MODES[1][3] and page.active() == FOCUS_ORDERS[1][0],
+               f"Alt+M, Down, Enter from the About window: mode label {page.text('lbl_mode')!r}, focus on {page.active()}")
+    plain_screen(page)
+    print("ok: the About window on a phone", flush=True)
+
+
+# The widths of the runs of two or more spaces in the About window's labels, each beside the
+# width its spaces take one by one elsewhere in the same label.
+SPACE_RUNS = """
+    const runs = [];
+    for (const label of document.querySelectorAll('#frmAbout .label')) {
+      const text = label.firstChild;
+      if (!text || text.nodeType !== 3) continue;
+      const one = text.data.search(/[^ ] [^ ]/) + 1;
+      for (const m of text.data.matchAll(/ {2,}/g)) {
+        const width = (from, to) => { const r = document.createRange(); r.setStart(text, from); r.setEnd(text, to);
+                                      return [...r.getClientRects()].reduce((sum, b) => sum + b.width, 0); };
+        runs.push([label.dataset.name, m[0].length, width(m.index, m.index + m[0].length - 1),
+                   one > 0 ? width(one, one + 1) : 0]);
+      }
+    }
+    return runs;"""
+
+
+def check_space_runs(page):
+    """The captions' runs of spaces are kept, at a desktop's width and a phone's."""
+    for width, height, label in ((1280, 800, "desktop"), (360, 740, "phone")):
+        emulate(page, width, height)
+        page.open()
+        page.choose_menu("help", "maker")
+        runs = page.js(SPACE_RUNS)
+        expect(runs, f"{label}: the About window shows no run of spaces")
+        for name, count, run, one in runs:
+            # All but the run's last space, which a line may end on and hang.
+            expect(one > 0 and run >= (count - 1.5) * one,
+                   f"{label}: {name}'s run of {count} spaces is {run:.1f} px, one space {one:.1f} px")
+    plain_screen(page)
+    print("ok: runs of spaces", flush=True)
+
+
+# What each box holds after a paste: the same as the desktop's box (main_window_test).
+PASTES = [("4\r\n2", "4 2"), ("4\n2", "4 2"), ("1000\r\n", "1000 "), ("4\t2", "4\t2"),
+          ("４２", "４２"), ("1234\r\n567", "1234 5")]
+# Pasted by a paste event with the text in it, where the engine's clipboard cannot be written.
+PASTE_EVENT = """
+    const box = document.getElementById(arguments[0]);
+    box.value = ''; box.focus();
+    const data = new DataTransfer();
+    data.setData('text/plain', arguments[1]);
+    box.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+    return box.value;"""
+
+
+def check_paste(page):
+    """Pasted text with line breaks, tabs and full-width digits: the desktop's box text and the
+    desktop's result."""
+    page.open()
+    page.by_id("txt_현재경험치").send_keys("2000000")
+    if ENGINE == "chromium":
+        page.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": page.url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
+    def paste(name, text):
+        if ENGINE == "webkit":
+            return page.js(PASTE_EVENT, name, text)
+        # From the clipboard, with Ctrl+V, as a user pastes.
+        page.driver.execute_async_script("navigator.clipboard.writeText(arguments[0]).then(arguments[1], arguments[1])", text)
+        page.js("const box = document.getElementById(arguments[0]); box.value = ''; box.focus()", name)
+        page.chord(Keys.CONTROL, "v")
+        return page.by_id(name).get_attribute("value")
+
+    clicks, shown = [], []
+    for pasted, held in PASTES:
+        got = paste("txt_체력", pasted)
+        expect(got == held, f"pasting {pasted!r} leaves {got!r}, not {held!r}")
+        page.by_id("cmd_체력계산").click()
+        shown.append(page.js(READ_BOXES, RESULTS[0]))
+        clicks.append(("cmd_체력계산", -1, 0, {"txt_체력": held, "txt_현재경험치": "2000000"}))
+    for (pasted, _), seen, (_, expected) in zip(PASTES, shown, native(clicks)):
+        for box in RESULTS[0]:
+            expect(seen[box] == expected.get(box, ""), f"after pasting {pasted!r}, {box} shows {seen[box]!r}, not {expected.get(box)!r}")
+    print(f"ok: {len(PASTES)} pasted texts", flush=True)
+
+
+def check_faults_found(page):
+    """Faults once put into the page, each of which some check must see."""
+    emulate(page, 1280, 800)
+    page.open()
+    # The window last used comes to the front, also when the focus comes back to it: About
+    # open, the mode menu opened from the main window and closed with Escape.
+    page.choose_menu("help", "maker")
+    page.by_id("mode").click()
+    page.keys(Keys.ESCAPE)
+    on_top = not FOCUSED or page.js("const r = document.querySelector('#frmAbout .client').getBoundingClientRect();"
+                     "return document.getElementById('frmAbout').contains(document.elementFromPoint(r.left + 20, r.top + 60))")
+    expect(on_top and page.active() == "cmdOK",
+           f"after Escape from the mode menu the focus is on {page.active()} and About on top: {on_top}")
+    page.by_id("cmdOK").click()
+    # A menu opens below the menu bar, at a desktop's width and a phone's.
+    for width in (1280, 360):
+        emulate(page, width, 800)
+        page.open()
+        page.by_id("mode").click()
+        below = page.js("const p = document.getElementById('mode-items').getBoundingClientRect(), b = document.querySelector('.menubar').getBoundingClientRect(); return [p.top, b.bottom]")
+        expect(below[0] >= below[1] - 0.5, f"{width} px: the mode menu opens at {below[0]}, the menu bar ends at {below[1]}")
+        page.keys(Keys.ESCAPE)
+    # Every box opens the full keyboard: signs, exponents, &H and &O must be typed.
+    modes = page.js("return [...document.querySelectorAll('input.box')].map((b) => b.inputMode)")
+    expect(len(modes) == len(BOXES) and set(modes) == {"text"}, f"the boxes' keyboards: {sorted(set(modes))}")
+    # A screen reader hears each result box by its name and caption.
+    emulate(page, 1280, 800)
+    page.open()
+    typed = {"txt_마력": "5", "txt_현재경험치": "315000"}
+    for box, text in typed.items():
+        page.by_id(box).send_keys(text)
+    page.by_id("cmd_마력계산").click()
+    expected = native([("cmd_마력계산", -1, 0, typed)])[0][1]
+    said = page.js("return document.getElementById('spoken').textContent")
+    want = ", ".join(f"{spoken(expected['Label6']) if box == 'txt_남은경험치' else NAMES[box]} {text}"
+                     for box, text in expected.items() if box in BOXES)
+    expect(said == want, f"a screen reader is told {said!r}, not {want!r}")
+    # A notice opens in the part of the window on the screen: a short screen, scrolled.
+    emulate(page, 1280, 300)
+    page.open()
+    page.show_mode(1)
+    page.by_id("txt_obj_순수체력").send_keys("5")
+    page.by_id("txt_obj_목표체력").send_keys("4")
+    page.js("scrollTo(0, 150); document.getElementById('cmd_obj_체력계산').click()")
+    time.sleep(0.05)
+    place = page.js("const r = document.getElementById('notice').getBoundingClientRect(); return [r.top, r.bottom, innerHeight, scrollY]")
+    expect(page.open_dialog() == "notice" and place[0] >= 0 and place[1] <= place[2],
+           f"scrolled {place[3]} px on a screen {place[2]} px tall, the notice stands from {place[0]} to {place[1]}")
+    plain_screen(page)
+    print("ok: faults once found", flush=True)
+
+
+def check_weight():
+    """The files a first visit fetches, the service worker's among them, gzipped as a static
+    host sends them: at most 100 kB. (The service worker asks again for what the page has just
+    fetched: each file counts once.)"""
+    log = tempfile.mktemp(prefix="orvane-served-")
+    server = Server(PAGE, log=log)
+    browser = Browser()
+    try:
+        page = Page(browser.driver, server.url)
+        page.open()
+        with open(os.path.join(PAGE, "sw.js"), encoding="utf-8") as worker:
+            kept = len(re.search(r"const FILES = \[(.*)\];", worker.read()).group(1).split(","))
+        filled = "caches.keys().then((k) => k.length ? caches.open(k[0]).then((c) => c.keys()) : []).then((r) => arguments[0](r.length))"
+        for _ in range(200):
+            if page.driver.execute_async_script(filled) >= kept:
+                break
+            time.sleep(0.05)
+        time.sleep(0.5)
+        with open(log, encoding="utf-8") as lines:
+            files = {("/index.html" if path == "/" else path): int(size)
+                     for path, size in (line.split() for line in lines)}
+        total = sum(files.values())
+        expect(files and total <= 100_000, f"a first visit fetches {total} bytes: {files}")
+        print(f"ok: a first visit fetches {total / 1000:.1f} kB in {len(files)} files", flush=True)
+    finally:
+        browser.close()
+        server.stop()
+        if os.path.exists(log):
+            os.remove(log)
+
+
+# What each engine runs: Chromium everything; the others what needs no Chromium protocol.
+CHECKS = {
+    "chromium": (check_cases, check_random_clicks, check_layout, check_focus_and_keys, check_about,
+                 check_notice, check_screens, check_names, check_about_modeless, check_page_faults,
+                 check_judges, check_phone, check_ready_stamp, check_early_choices,
+                 check_text_spacing, check_touch_screens, check_forced_colours, check_about_on_phone,
+                 check_space_runs, check_paste, check_faults_found),
+    "webkit": (check_cases, lambda page: check_random_clicks(page, count=200), check_layout,
+               check_focus_and_keys, check_about, check_notice, check_about_modeless,
+               lambda page: check_phone(page, [(360, 640, "phone-360")]), check_text_spacing,
+               check_about_on_phone, check_space_runs, check_paste, check_faults_found),
+    "firefox": (check_cases, lambda page: check_random_clicks(page, count=200), check_layout,
+                check_focus_and_keys, check_about, check_notice, check_about_modeless,
+                lambda page: check_phone(page, [(360, 640, "phone-360")]), check_text_spacing,
+                check_about_on_phone, check_space_runs, check_paste, check_faults_found,
+                check_judges, check_touch_in_firefox),
+}
+ENGINES = {"chromium": Browser, "webkit": WebKit, "firefox": Firefox}
+
+
 def main():
     server = Server(PAGE)
     browser = None
     try:
-        browser = Browser()
+        browser = ENGINES[ENGINE]()
+        print(f"{ENGINE} {getattr(browser, 'version', None) or browser.driver.capabilities.get('browserVersion')}", flush=True)
         page = Page(browser.driver, server.url)
-        for check in (check_cases, check_random_clicks, check_layout, check_focus_and_keys,
-                      check_about, check_notice, check_screens, check_names, check_about_modeless,
-                      check_page_faults, check_judges, check_phone, check_ready_stamp,
-                      check_early_choices):
+        if ENGINE == "webkit":
+            # A first visit, then offline, in a browser that has done nothing else yet: after the
+            # other checks' many loads, MiniBrowser has once opened about:blank offline instead.
+            check_offline(page, server)
+        for check in CHECKS[ENGINE]:
             try:
                 began = time.monotonic()
                 check(page)
-                print(f"   {check.__name__}: {time.monotonic() - began:.1f} s", flush=True)
+                print(f"   {getattr(check, '__name__', 'check')}: {time.monotonic() - began:.1f} s", flush=True)
             except WebDriverException as error:
-                expect(False, f"{check.__name__} stopped: {error.msg}")
-        errors = [entry["message"] for entry in browser.driver.get_log("browser") if entry["level"] == "SEVERE"]
-        expect(errors == [], f"the page reported errors: {errors}")
-        check_installable(server)
-        check_offline(page, server)
-        check_new_release(page, server)
-        check_file_page(page)
+                expect(False, f"{ENGINE}: {getattr(check, '__name__', 'a check')} stopped: {error.msg}")
+        if ENGINE == "chromium":
+            errors = [entry["message"] for entry in browser.driver.get_log("browser") if entry["level"] == "SEVERE"]
+            expect(errors == [], f"the page reported errors: {errors}")
+            check_installable(server)
+            check_weight()
+        for check in (check_offline, check_new_release, check_file_page):
+            if (check is check_offline and ENGINE == "firefox") or ENGINE == "chromium":
+                try:
+                    check(page, server) if check is not check_file_page else check(page)
+                except (WebDriverException, RuntimeError) as error:
+                    expect(False, f"{ENGINE}: {check.__name__} stopped: {error}")
     finally:
         if browser:
             browser.close()
