@@ -4,9 +4,10 @@
 
     web_bench.py PAGE_FOLDER [ROUNDS]
 
-Prints the page's whole transfer gzipped; the median time from navigation to the first click
-that answers, beside a blank page's from the same server in the same browser, in interleaved
-pairs (a first visit in a new profile, and a return visit served by the service worker); the
+Prints what a first visit fetches, gzipped, and all the page's files; the median time from
+navigation to the first click that answers, beside a blank page's from the same server in the
+same browser, over ROUNDS (30 unless given) interleaved pairs each of first visits (a new
+profile each) and return visits (one profile the service worker holds); the
 median time of a click of a few buttons, measured in the page (from pressing the button to its
 result in its box); and Lighthouse's four scores on a desktop and on a phone. It sets no
 limits: a score under 95 (accessibility: under 100) is reported, not failed, as scores move with
@@ -15,6 +16,7 @@ the machine's load.
 import gzip
 import json
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -26,7 +28,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from browser import FIRST_ANSWER, Browser, Server, find_program, judge  # noqa: E402
 
 PAGE = sys.argv[1]
-ROUNDS = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+ROUNDS = int(sys.argv[2]) if len(sys.argv) > 2 else 30
 CLICKS = [
     ("체력계산", "cmd_체력계산", 0, {"txt_체력": "1000", "txt_현재경험치": "2000000"}),
     ("체/마 계산, a long climb", "cmd_obj_체마계산", 1,
@@ -86,7 +88,9 @@ def until_controlled(driver, load):
 
 
 def ready_pairs(server, rounds):
-    """The first answering click of the page and of the blank page, interleaved."""
+    """The first answering click of the page and of the blank page, in interleaved pairs: each
+    first visit in a new profile, each return visit in one profile that the page's service worker
+    already holds."""
     first = {"page": [], "blank": []}
     for _ in range(rounds):
         for kind, address in (("page", server.url), ("blank", server.url + "blank.html")):
@@ -100,7 +104,7 @@ def ready_pairs(server, rounds):
     try:
         driver = browser.driver
         until_controlled(driver, lambda: first_answer(driver, server.url))
-        for _ in range(rounds * 3):
+        for _ in range(rounds):
             for kind, address in (("page", server.url), ("blank", server.url + "blank.html")):
                 again[kind].append(first_answer(driver, address))
     finally:
@@ -143,9 +147,15 @@ def ready_after_navigation(driver, url):
 
 def main():
     files = sorted(os.listdir(PAGE))  # the page folder holds the page's files and nothing else
-    weight = sum(len(gzip.compress(open(os.path.join(PAGE, f), "rb").read(), 9, mtime=0))
-                 for f in files)
-    print(f"page weight: {weight / 1000:.1f} kB gzipped ({len(files)} files)")
+    gzipped = {f: len(gzip.compress(open(os.path.join(PAGE, f), "rb").read(), 9, mtime=0)) for f in files}
+    # A first visit fetches what the service worker keeps, and the worker itself; the icons only
+    # an install reads come when a phone installs the page.
+    with open(os.path.join(PAGE, "sw.js"), encoding="utf-8") as worker:
+        kept = re.search(r"const FILES = \[(.*)\];", worker.read()).group(1)
+    first = {"sw.js"} | {name.strip(" '") for name in kept.split(",") if name.strip(" '") != "./"}
+    print(f"page weight: {sum(gzipped[f] for f in first) / 1000:.1f} kB gzipped on a first visit"
+          f" ({len(first)} files), {sum(gzipped.values()) / 1000:.1f} kB with the install icons"
+          f" ({len(files)} files)")
     # The page's folder with the blank page beside it, served as scripts/web serves the page.
     served = tempfile.mkdtemp(prefix="orvane-bench-")
     shutil.copytree(PAGE, os.path.join(served, "page"))
@@ -153,7 +163,7 @@ def main():
         blank.write(BLANK)
     server = Server(os.path.join(served, "page"))
     try:
-        ready_pairs(server, max(3, ROUNDS // 3))
+        ready_pairs(server, ROUNDS)
         lighthouse(server.url)
         first = []
         for _ in range(max(3, ROUNDS // 3)):

@@ -1589,9 +1589,13 @@ def check_faults_found(page):
     page.by_id("txt_obj_목표체력").send_keys("4")
     page.js("scrollTo(0, 150); document.getElementById('cmd_obj_체력계산').click()")
     time.sleep(0.05)
-    place = page.js("const r = document.getElementById('notice').getBoundingClientRect(); return [r.top, r.bottom, innerHeight, scrollY]")
-    expect(page.open_dialog() == "notice" and place[0] >= 0 and place[1] <= place[2],
-           f"scrolled {place[3]} px on a screen {place[2]} px tall, the notice stands from {place[0]} to {place[1]}")
+    place = page.js("const r = document.getElementById('notice').getBoundingClientRect(),"
+                    " m = document.getElementById('main').getBoundingClientRect();"
+                    "return [r.top, r.bottom, innerHeight, scrollY, (Math.max(m.top, 0) + Math.min(m.bottom, innerHeight)) / 2]")
+    expect(page.open_dialog() == "notice" and place[0] >= 0 and place[1] <= place[2] and
+           abs((place[0] + place[1]) / 2 - place[4]) <= 1,
+           f"scrolled {place[3]} px on a screen {place[2]} px tall, the notice stands from {place[0]} to"
+           f" {place[1]}, not about the middle of the window's part in view, {place[4]}")
     plain_screen(page)
     print("ok: faults once found", flush=True)
 
