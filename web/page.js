@@ -327,6 +327,9 @@
 
   // Alt with a menu's access key: opens that menu of the main window and says whether it did.
   let menuKey = () => false;
+  // Where the mouse last was, as the page last saw it move.
+  let pointerAt = '';
+  addEventListener('mousemove', (event) => { pointerAt = `${event.screenX},${event.screenY}`; });
 
   let uppermost = 0;
   const raise = (node) => { node.style.zIndex = String(++uppermost); };
@@ -465,7 +468,11 @@
         entry.tabIndex = -1;
         entry.textContent = item.caption;
         entry.addEventListener('click', () => choose(item));
-        entry.addEventListener('mouseenter', () => entry.focus());
+        // The mouse moved onto it: not a menu that opened under a resting mouse, which would take
+        // the focus from the arrow keys.
+        entry.addEventListener('mousemove', (event) => {
+          if (`${event.screenX},${event.screenY}` !== pointerAt) entry.focus();
+        });
         popup.append(entry);
         return { entry, item };
       });
