@@ -286,6 +286,15 @@ class Page:
         self.by_id(button).click()
         time.sleep(0.05)
 
+    def press(self, button, typed):
+        """Texts typed into their boxes, then the button clicked with no class chosen; the
+        desktop calculators' assignments for that click."""
+        for box, text in typed.items():
+            self.by_id(box).clear()
+            self.by_id(box).send_keys(text)
+        self.by_id(button).click()
+        return native([(button, -1, 0, typed)])[0][1]
+
     def keys(self, *keys):
         if ENGINE == "firefox":
             self.driver.keys([["press", key] for key in keys])
@@ -1030,10 +1039,7 @@ def check_names(page):
     # A result is read out; a label's new caption renames its box.
     page.show_mode(0)
     typed = {"txt_마력": "500", "txt_현재경험치": "2000000"}
-    for box, text in typed.items():
-        page.by_id(box).send_keys(text)
-    page.by_id("cmd_마력계산").click()
-    expected = native([("cmd_마력계산", -1, 0, typed)])[0][1]
+    expected = page.press("cmd_마력계산", typed)
     said = page.js("const n = document.getElementById('spoken'); return [n.getAttribute('aria-live'), n.textContent]")
     for box in ("txt_나중마력", "txt_남은경험치"):
         expect(f"{spoken(expected['Label6']) if box == 'txt_남은경험치' else NAMES[box]} {expected[box]}" in said[1],
@@ -1101,10 +1107,7 @@ def check_about_modeless(page):
         want = [left / 15, top / 15, width / 15, thickness]
         expect(all(near(a, b) for a, b in zip(at, want)), f"Line1({index}) at {at}, not {want}")
     typed = {"txt_체력": "1000", "txt_현재경험치": "2000000"}
-    for box, text in typed.items():
-        page.by_id(box).send_keys(text)
-    page.by_id("cmd_체력계산").click()
-    expected = native([("cmd_체력계산", -1, 0, typed)])[0][1]
+    expected = page.press("cmd_체력계산", typed)
     shown = page.by_id("txt_나중체력").get_attribute("value")
     expect(shown == expected["txt_나중체력"], f"with About open, 체력계산 shows {shown!r}")
     expect(page.open_dialog() == "frmAbout", "the About window stays open while the main window is used")
@@ -1446,11 +1449,7 @@ def check_about_on_phone(page):
         expect(hidden == [], f"360 px, About open, mode {mode + 1}: out of reach: {hidden}")
     page.show_mode(0)
     typed = {"txt_체력": "1000", "txt_현재경험치": "2000000"}
-    for box, text in typed.items():
-        page.by_id(box).clear()
-        page.by_id(box).send_keys(text)
-    page.by_id("cmd_체력계산").click()
-    want = native([("cmd_체력계산", -1, 0, typed)])[0][1]["txt_나중체력"]
+    want = page.press("cmd_체력계산", typed)["txt_나중체력"]
     shown = page.by_id("txt_나중체력").get_attribute("value")
     expect(shown == want and page.open_dialog() == "frmAbout",
            f"360 px, About open: 체력계산 shows {shown!r}, the open dialog is {page.open_dialog()}")
@@ -1573,10 +1572,7 @@ def check_faults_found(page):
     emulate(page, 1280, 800)
     page.open()
     typed = {"txt_마력": "5", "txt_현재경험치": "315000"}
-    for box, text in typed.items():
-        page.by_id(box).send_keys(text)
-    page.by_id("cmd_마력계산").click()
-    expected = native([("cmd_마력계산", -1, 0, typed)])[0][1]
+    expected = page.press("cmd_마력계산", typed)
     said = page.js("return document.getElementById('spoken').textContent")
     want = ", ".join(f"{spoken(expected['Label6']) if box == 'txt_남은경험치' else NAMES[box]} {text}"
                      for box, text in expected.items() if box in BOXES)
