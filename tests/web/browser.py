@@ -145,6 +145,9 @@ class WebKit:
         if not options.binary_location:
             raise RuntimeError("WebKitGTK's MiniBrowser is missing: install libwebkit2gtk-4.1-0; set MINIBROWSER")
         options.add_argument("--automation")
+        # A browser that stops answering fails the call in two minutes instead of hanging.
+        from selenium.webdriver.remote.remote_connection import RemoteConnection
+        RemoteConnection.set_timeout(120)
         self.driver = WebKitGTK(executable_path=find_program(["WebKitWebDriver"], "WEBKITWEBDRIVER"),
                                 options=options)
         self.driver.set_window_size(width, height)

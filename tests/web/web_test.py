@@ -1648,6 +1648,7 @@ ENGINES = {"chromium": Browser, "webkit": WebKit, "firefox": Firefox}
 
 
 def main():
+    os.makedirs(SHOTS, exist_ok=True)
     server = Server(PAGE)
     browser = None
     try:
@@ -1659,6 +1660,12 @@ def main():
             # other checks' many loads, MiniBrowser has once opened about:blank offline instead.
             check_offline(page, server)
         for check in CHECKS[ENGINE]:
+            if ENGINE == "webkit":
+                # Each check in a MiniBrowser of its own: run as a user other than root, one that
+                # has had the others' loads stops answering after a key (seen after the places).
+                browser.close()
+                browser = ENGINES[ENGINE]()
+                page = Page(browser.driver, server.url)
             try:
                 began = time.monotonic()
                 check(page)
