@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QtGlobal>
 #include <cassert>
@@ -90,6 +93,10 @@ void MainWindow::BuildMenus() {
   QAction* maker = help->addAction(Utf8(kMakerItem.caption));
   maker->setObjectName(Utf8(kMakerItem.name));
   connect(maker, &QAction::triggered, this, &MainWindow::ShowAbout);
+  // F10 opens the first menu, as on Windows and in GNOME.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(f10, &QShortcut::activated, this,
+          [this, mode] { menuBar()->setActiveAction(mode->menuAction()); });
 }
 
 void MainWindow::BuildPanels() {
@@ -143,15 +150,49 @@ void MainWindow::WireCalculateButtons() {
 }
 
 void MainWindow::WireOptionButtons() {
-  // A click selects the option, or selects it again; the arrow keys in a group click too.
   for (std::size_t g = 0; g < calc::kOptionGroupCount; ++g) {
     const auto group = static_cast<calc::OptionGroup>(g);
-    connect(optionGroups_[g], &QButtonGroup::idClicked, this, [this, group](int optionId) {
+    QButtonGroup* options = optionGroups_[g];
+    const auto choose = [this, group](int optionId) {
       calc::Chosen chosen = calc::ChooseOption(group, optionId, selection_);
       selection_ = chosen.selection;
       ApplyOutcome(chosen.outcome);
+    };
+    // An option becomes selected, by a click, a key or a screen reader's toggle: it is chosen.
+    connect(options, &QButtonGroup::idToggled, this, [choose](int optionId, bool checked) {
+      if (checked) choose(optionId);
     });
+    for (QAbstractButton* option : options->buttons()) {
+      // A click on the option already selected toggles nothing and chooses it again.
+      connect(option, &QAbstractButton::pressed, option,
+              [option] { option->setProperty("wasSelected", option->isChecked()); });
+      connect(option, &QAbstractButton::clicked, this, [option, options, choose] {
+        if (option->property("wasSelected").toBool()) choose(options->id(option));
+      });
+      option->installEventFilter(this);
+    }
   }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The arrow keys in a group select the option they reach and go round its ends, also while
+  // nothing is selected yet, as Windows' option groups and the page's do; Qt's own only move
+  // the focus then.
+  auto* option = qobject_cast<QRadioButton*>(watched);
+  if (option == nullptr || event->type() != QEvent::KeyPress)
+    return QMainWindow::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  const int step = key == Qt::Key_Right || key == Qt::Key_Down ? 1
+                   : key == Qt::Key_Left || key == Qt::Key_Up  ? -1
+                                                               : 0;
+  if (step == 0 || option->group() == nullptr) return QMainWindow::eventFilter(watched, event);
+  const QList<QAbstractButton*> options = option->group()->buttons();
+  const auto count = static_cast<int>(options.size());
+  QAbstractButton* next =
+      options[(static_cast<int>(options.indexOf(option)) + step + count) % count];
+  next->setFocus(Qt::OtherFocusReason);
+  next->click();
+  return true;
 }
 
 void MainWindow::ShowMode(Mode mode) {

@@ -664,6 +664,55 @@ class MainWindowTest : public QObject {
     QVERIFY(Box("txt_point_exp")->text().isEmpty());
   }
 
+  // A screen reader's toggle chooses an option as a click does.
+  void screenReadersToggleChoosesAsAClickDoes() {
+    const auto toggle = [this](const char* option) {
+      QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(Find(option));
+      QVERIFY(spoken->actionInterface() != nullptr);
+      QVERIFY(spoken->actionInterface()->actionNames().contains(
+          QAccessibleActionInterface::toggleAction()));
+      spoken->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    ChooseMode(3);
+    toggle("opt_point_rogue");
+    QVERIFY(Find<QRadioButton>("opt_point_rogue")->isChecked());
+    QCOMPARE(Box("txt_point_hp")->text(), QString("13000"));
+    QCOMPARE(window_->selection().selectedClass, std::optional<int>(1));
+    ChooseMode(4);
+    toggle("opt_ability_gradiator");
+    Type("txt_ability_ability", "1");
+    Click("cmd_ability");
+    QCOMPARE(Box("txt_ability_exp")->text(), QString("963"));
+  }
+
+  // The arrow keys select what they reach, also while nothing is selected, and go round the
+  // group's ends; F10 opens the mode menu.
+  void keysAsPlayersExpectThem() {
+    ChooseMode(3);
+    QRadioButton* warrior = Find<QRadioButton>("opt_point_warrior");
+    warrior->setFocus();
+    QTest::keyClick(warrior, Qt::Key_Right);
+    QVERIFY(Find<QRadioButton>("opt_point_rogue")->isChecked());
+    QCOMPARE(window_->focusWidget(), Find("opt_point_rogue"));
+    QCOMPARE(Box("txt_point_hp")->text(), QString("13000"));
+    QTest::keyClick(window_->focusWidget(), Qt::Key_Left);
+    QTest::keyClick(window_->focusWidget(), Qt::Key_Up);
+    QVERIFY(Find<QRadioButton>("opt_point_monk")->isChecked());
+    QCOMPARE(window_->selection().selectedClass, std::optional<int>(4));
+    ChooseMode(4);
+    Type("txt_ability_ability", "1");
+    Find("opt_ability_gradiator")->setFocus();
+    QTest::keyClick(window_->focusWidget(), Qt::Key_Down);
+    QVERIFY(Find<QRadioButton>("opt_ability_archer")->isChecked());
+    QCOMPARE(window_->selection().selectedSecondClass, 2);
+
+    QTest::keyClick(window_.get(), Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QString("mode"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  }
+
   void failingPointCheckShowsTwoNoticesAndEmptiesTheResult() {
     ChooseMode(3);
     Choose("opt_point_warrior");
