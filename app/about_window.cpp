@@ -78,6 +78,12 @@ AboutWindow::AboutWindow() : QDialog(nullptr, kFlags) {
 
   // Loading: the caption; the rows carry the title and the version.
   setWindowTitle(calc::kApplicationTitle);
+  // The picture, a stop of the focus order, is read out by the window's caption.
+  for (const ControlRow& row : AboutControls()) {
+    if (row.kind == ControlKind::PictureBox) {
+      Bound<QWidget>(this, row.name)->setAccessibleName(windowTitle());
+    }
+  }
 
   auto* ok = Bound<QPushButton>(this, "cmdOK");
   ok->setDefault(true);  // Enter; Escape closes any dialog

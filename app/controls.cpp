@@ -2,6 +2,7 @@
 #include "app/controls.h"
 
 #include "app/paste_rule.h"
+#include "app/picture_box.h"
 #include "app/result_box.h"
 
 #include <QGroupBox>
@@ -53,7 +54,7 @@ QWidget* NewWidget(const ControlRow& row, QWidget* container) {
       return new QGroupBox(caption, container);
     case ControlKind::PictureBox: {
       // The application icon in a sunken border, sized to its picture.
-      auto* picture = new QLabel(container);
+      auto* picture = new PictureBox(container);
       // Drawn at the screen's pixel ratio, so that it is sharp at any scale.
       picture->setPixmap(AppIcon().pixmap(QSize(32, 32), container->devicePixelRatioF()));
       picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);

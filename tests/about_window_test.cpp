@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -86,6 +87,26 @@ class AboutWindowTest : public QObject {
     QCOMPARE(picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
              drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QCOMPARE(about->findChildren<QWidget*>("Line1").size(), 2);
+  }
+
+  // The picture, the second stop of the focus order, shows that it has the focus and is read
+  // out by the window's caption.
+  void picturesFocusIsSeenAndNamed() {
+    QWidget* about = OpenAbout();
+    QVERIFY(about);
+    QWidget* picture = about->findChild<QWidget*>("picIcon");
+    QCOMPARE(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name),
+             QString("Orvane"));
+    // Active, as it is once opened on a desktop: a focus frame shows in the active window.
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    const QImage unfocused = picture->grab().toImage();
+    QTest::keyClick(about->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(about->focusWidget(), picture);
+    QVERIFY(picture->grab().toImage() != unfocused);
+    QTest::keyClick(picture, Qt::Key_Tab);
+    QCOMPARE(about->focusWidget()->objectName(), QString("cmdOK"));
+    QCOMPARE(picture->grab().toImage(), unfocused);
   }
 
   void isAFixedDialogOfItsOwn() {
