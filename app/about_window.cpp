@@ -58,6 +58,8 @@ Control* Bound(QWidget* window, const char* name) {
 AboutWindow::AboutWindow() : QDialog(nullptr, kFlags) {
   setObjectName(kAboutName);
   setAttribute(Qt::WA_DeleteOnClose);
+  // Its own font, as the main window keeps its own, whatever a platform theme sets later.
+  setFont(UiFont(FontSize::Window));
   // Dialogs do not keep a program alive by default; this one must, after the main window has
   // been closed.
   setAttribute(Qt::WA_QuitOnClose, true);

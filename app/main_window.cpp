@@ -45,6 +45,9 @@ MainWindow::MainWindow() {
 
   setObjectName(kMainName);
   setWindowTitle(Utf8(kMainCaption));
+  // The window's own font, set on the window itself: a platform theme that sets the program's
+  // font after start (qt6ct does) would otherwise change it under captions already sized.
+  setFont(UiFont(FontSize::Window));
 
   // The layout's client area, in a scroll area that shows scroll bars only when the window is
   // smaller than the layout (a small screen at a high scale); the menu bar stays above it.

@@ -664,6 +664,33 @@ class MainWindowTest : public QObject {
     QVERIFY(Box("txt_point_exp")->text().isEmpty());
   }
 
+  // A platform theme that sets the program's font after start (qt6ct does) changes no control
+  // of either window, so no caption sized at start is cut.
+  void keepsItsFontsWhenAThemeSetsAnother() {
+    window_->findChild<QAction*>("maker")->trigger();
+    QWidget* about = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->objectName() == "frmAbout" && top->isVisible()) about = top;
+    }
+    QVERIFY(about != nullptr);
+    QList<QWidget*> controls = window_->findChildren<QWidget*>();
+    controls += about->findChildren<QWidget*>();
+    QHash<QWidget*, QFont> before;
+    for (QWidget* control : controls) before.insert(control, control->font());
+    const QFont programs = QApplication::font();
+    QApplication::setFont(QFont("DejaVu Serif", 15, QFont::Bold));
+    QCoreApplication::processEvents();
+    for (QWidget* control : controls) {
+      // A menu is a window of its own, sized each time it opens: it may take the theme's font.
+      if (!control->isWindow() && control->font() != before.value(control)) {
+        QApplication::setFont(programs);
+        QFAIL(qPrintable(control->objectName() + " took the theme's font"));
+      }
+    }
+    QApplication::setFont(programs);
+    about->close();
+  }
+
   // A screen reader's toggle chooses an option as a click does.
   void screenReadersToggleChoosesAsAClickDoes() {
     const auto toggle = [this](const char* option) {
