@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <QtMath>
+#include <algorithm>
+#include <cmath>
 
 namespace orvane::app {
 
@@ -22,6 +24,23 @@ using namespace orvane::layout;
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
+
+// WCAG's least contrast for text, and the face the black captions were drawn on.
+constexpr double kReadableContrast = 4.5;
+const QColor kDrawnOnFace(0xF0, 0xF0, 0xF0);
+
+// WCAG 2's contrast ratio of two colours, from their relative luminances.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto linear = [](double v) {
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 QWidget* NewWidget(const ControlRow& row, QWidget* container) {
   const QString caption = Utf8(row.caption);
@@ -113,6 +132,12 @@ QWidget* CreateControl(const ControlRow& row, QWidget* container) {
   if (row.blackText) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
+    // Black wants a light ground: under a dark or high-contrast theme the label brings the
+    // light face it was drawn on.
+    if (Contrast(Qt::black, palette.color(QPalette::Window)) < kReadableContrast) {
+      palette.setColor(QPalette::Window, kDrawnOnFace);
+      widget->setAutoFillBackground(true);
+    }
     widget->setPalette(palette);
   }
   return widget;

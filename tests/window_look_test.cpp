@@ -4,6 +4,7 @@
 // pixels, its caption, how many characters it takes and how it shows its text. A control moved by a
 // pixel, a changed caption, a lost maximum, a left-aligned box or a grey line drawn white fails
 // here by name.
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -12,9 +13,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "app/about_window.h"
@@ -179,6 +186,56 @@ QStringList Differences(QWidget* window, const std::vector<Expected>& rows) {
   return found;
 }
 
+// WCAG 2's contrast ratio of two colours.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto linear = [](double v) {
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How a control's text stands out from what is behind it, from its pixels: the commonest colour
+// of the part that holds the text is its ground, and the text the colour most unlike it.
+double TextContrast(QWidget* control) {
+  QRect part = control->rect();
+  QStyleOptionButton option;
+  option.initFrom(control);
+  if (qobject_cast<QRadioButton*>(control)) {
+    part = control->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, control);
+  } else if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPushButton*>(control)) {
+    part = part.adjusted(3, 3, -3, -3);  // inside the frame
+  }
+  const QImage pixels = control->grab(part).toImage();
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < pixels.height(); ++y) {
+    for (int x = 0; x < pixels.width(); ++x) ++counts[pixels.pixel(x, y)];
+  }
+  QRgb ground = 0;
+  int most = -1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    if (it.value() > most) std::tie(ground, most) = std::pair(it.key(), it.value());
+  }
+  double best = 1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    best = std::max(best, Contrast(QColor(ground), QColor(it.key())));
+  }
+  return best;
+}
+
+QPalette Palette(const QColor& window, const QColor& text, const QColor& base) {
+  QPalette palette(window);
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(role, text);
+  }
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::Button, window);
+  return palette;
+}
 }  // namespace
 
 class WindowLookTest : public QObject {
@@ -238,6 +295,56 @@ class WindowLookTest : public QObject {
       const QImage pixels = (*drawn)->grab().toImage();
       QCOMPARE(pixels.pixelColor(pixels.width() / 2, pixels.height() - 1), expected.colour);
     }
+  }
+
+  // Every caption, option and box is readable under a dark and a high-contrast theme as under
+  // the default: 4.5:1 at the least, from the pixels drawn.
+  void everyTextStandsOutUnderEveryPalette_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("default") << QApplication::palette();
+    QTest::newRow("dark") << Palette(QColor(0x35, 0x35, 0x35), QColor(0xee, 0xee, 0xee),
+                                     QColor(0x2d, 0x2d, 0x2d));
+    QTest::newRow("high contrast, white on black") << Palette(Qt::black, Qt::white, Qt::black);
+    QTest::newRow("high contrast, black on white") << Palette(Qt::white, Qt::black, Qt::white);
+  }
+  void everyTextStandsOutUnderEveryPalette() {
+    QFETCH(QPalette, palette);
+    const QPalette kept = QApplication::palette();
+    QApplication::setPalette(palette);
+    QStringList faint;
+    {
+      orvane::app::MainWindow window;
+      orvane::app::AboutWindow about;
+      window.show();
+      about.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&about));
+      for (QLineEdit* box : window.findChildren<QLineEdit*>()) box->setText("1234");
+      QList<QWidget*> measured;
+      const auto measure = [&](QWidget* control) {
+        const double contrast = TextContrast(control);
+        if (contrast < 4.5) {
+          faint << QString("%1 %2:1").arg(control->objectName()).arg(contrast, 0, 'f', 2);
+        }
+        measured << control;
+      };
+      for (const char* mode :
+           {"CurrentEXP_to_hpmp", "objectHpMp_to_exp", "point_cal", "ability", "ability_x_y_exp"}) {
+        window.findChild<QAction*>(mode)->trigger();
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+          const bool text = qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control) ||
+                            qobject_cast<QAbstractButton*>(control);
+          if (text && control->isVisible() && !measured.contains(control)) measure(control);
+        }
+      }
+      for (QWidget* control : about.findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(control);
+        if ((label && !label->text().isEmpty()) || qobject_cast<QPushButton*>(control)) {
+          measure(control);
+        }
+      }
+    }
+    QApplication::setPalette(kept);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(", ")));
   }
 
   // A long result shows its first digits: the caret goes to its start.
