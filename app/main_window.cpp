@@ -21,6 +21,7 @@
 #include <QShowEvent>
 #include <QtGlobal>
 #include <cassert>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <variant>
@@ -79,7 +80,12 @@ MainWindow::MainWindow() {
   const QRect area = ToPixels(kMainClientArea, this);
   const int menuHeight =
       std::max(menuBar()->sizeHint().height(), menuBar()->heightForWidth(area.width()));
-  resize(area.width(), area.height() + menuHeight);
+  // Under a fractional scale Qt asks the window manager for sizes in steps of whole device
+  // pixels per logical pixel (two at 1.5), and the window manager rounds the size down to a
+  // step: a pixel more than the layout keeps the client area whole, with no scroll bar.
+  const qreal ratio = devicePixelRatioF();
+  const int slack = ratio == std::floor(ratio) ? 0 : 1;
+  resize(area.width() + slack, area.height() + menuHeight + slack);
 }
 
 void MainWindow::BuildMenus() {

@@ -141,6 +141,18 @@ until_true 5 is_mapped "$about" ||
   fail "closing the main window left the minimised About window off the screen"
 close_and_expect_exit "$about"
 
+# At a fractional scale that leaves room for it on this screen, the window manager rounds the window's size to the steps Qt asks for:
+# the window still holds its whole client area, the menu bar above it, and shows no scroll bar.
+for scale in 1.25 1.5; do
+  start_program "$scale"
+  read -r width height <<< "$(xwininfo -id "$main" | sed -n 's/.*Width: *//p; s/.*Height: *//p' | tr '\n' ' ')"
+  need_width=$(awk -v s="$scale" 'BEGIN { print int(586 * s + 0.999) }')
+  need_height=$(awk -v s="$scale" -v m="$menu" 'BEGIN { print int((433 + m) * s + 0.999) }')
+  ((width >= need_width && height >= need_height)) ||
+    fail "at a scale of $scale the main window is ${width}x$height pixels, not ${need_width}x$need_height: its panels scroll"
+  close_and_expect_exit "$main"
+done
+
 # At twice the scale the main window is larger than this 1024 x 768 screen: it shrinks onto the
 # screen, the window manager's frame and all, though that frame is known only once it is shown;
 # the About window opens on it too, to the pixel.
