@@ -6,6 +6,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#ifdef ORVANE_X11
+#include <xcb/xcb.h>
+#include <QGuiApplication>
+#endif
 
 #include "app/controls.h"
 #include "app/screen_fit.h"
@@ -20,14 +28,22 @@ namespace {
 
 // A fixed dialog border with a close button only: no minimise, no maximise, and a frame that
 // cannot be resized (Windows gives a dialog a thick, resizable frame unless told otherwise).
-constexpr Qt::WindowFlags kFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+// On X11 it is a window of its own, not a dialog: Qt marks a dialog without a parent transient
+// for the whole program, and a window manager such as metacity then keeps it above the main
+// window, which must be able to cover it.
+#ifdef Q_OS_WIN
+constexpr Qt::WindowType kType = Qt::Dialog;
+#else
+constexpr Qt::WindowType kType = Qt::Window;
+#endif
+constexpr Qt::WindowFlags kFlags = kType | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
-// No taskbar button of its own. On X11 a dialog without a parent has none: Qt marks it transient
-// for the program. On Windows an owned window has none, so the About window is owned by a
-// window of the program that is never shown, and never by the main window, which may cover it.
-// (Qt then no longer counts it among the windows that keep the program alive: the main window
-// sees to that when it closes first.)
+// No taskbar button of its own. On Windows an owned window has none, so the About window is
+// owned by a window of the program that is never shown, and never by the main window, which may
+// cover it. (Qt then no longer counts it among the windows that keep the program alive: the
+// main window sees to that when it closes first.) On X11 it asks the window manager to leave it
+// off the taskbar and the pager, which Qt keeps among the states it sets when it shows it.
 void KeepOffTheTaskbar(QWidget* window) {
 #ifdef Q_OS_WIN
   static QWindow* const owner = [] {
@@ -37,6 +53,28 @@ void KeepOffTheTaskbar(QWidget* window) {
   }();
   window->winId();  // the native window, so that its owner is set before it is first shown
   window->windowHandle()->setTransientParent(owner);
+#elif defined(ORVANE_X11)
+  // Only on X11 itself: Wayland has no such hint, and Qt's offscreen platform offers an X11
+  // interface with no connection behind it.
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr ||
+      x11->connection() == nullptr) {
+    return;
+  }
+  xcb_connection_t* connection = x11->connection();
+  const auto atom = [connection](const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return found;
+  };
+  const xcb_atom_t states[] = {atom("_NET_WM_STATE_SKIP_TASKBAR"),
+                               atom("_NET_WM_STATE_SKIP_PAGER")};
+  xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window->winId()),
+                      atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
+  xcb_flush(connection);
 #else
   Q_UNUSED(window);
 #endif

@@ -39,9 +39,11 @@ install_missing() {
   rm -f "$log"
 }
 
-# What building the program needs (lrelease compiles its Korean translation of Qt's texts);
+# What building the program needs (lrelease compiles its Korean translation of Qt's texts,
+# and the About window speaks to X11's window manager through xcb);
 # packaging/make_deb.sh gives the .deb's build list from it.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-l10n-tools libgl-dev librsvg2-bin)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-l10n-tools libgl-dev libxcb1-dev
+                librsvg2-bin)
 
 # What running it needs besides: Qt's platform plugins (only recommended by Qt's libraries) and
 # a Hangul font.
@@ -52,7 +54,7 @@ RUN_PACKAGES=(qt6-qpa-plugins fonts-nanum)
 # web page's build, its three browser engines and the npm that installs its judges and
 # Firefox's driver (scripts/judges.sh).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev dpkg-dev
-               desktop-file-utils appstream xvfb x11-utils xdotool openbox wmctrl imagemagick
+               desktop-file-utils appstream xvfb x11-utils xdotool openbox metacity wmctrl imagemagick
                lintian devscripts emscripten zip chromium chromium-driver python3-selenium npm
                firefox-esr webkit2gtk-driver)
 

@@ -113,9 +113,14 @@ class AboutWindowTest : public QObject {
     QWidget* about = OpenAbout();
     QVERIFY(about);
     QCOMPARE(about->parentWidget(), nullptr);
-    // A dialog on every platform: it keeps out of the taskbar on X11, and on Windows through
-    // its hidden owner, which the check under wine looks at.
+    // A dialog on Windows, kept out of the taskbar by its hidden owner, which the check under
+    // wine looks at; elsewhere a window of its own, which no window manager keeps above the main
+    // window (the real-window test looks at its hints).
+#ifdef Q_OS_WIN
     QCOMPARE(about->windowType(), Qt::Dialog);
+#else
+    QCOMPARE(about->windowType(), Qt::Window);
+#endif
     QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(about->windowFlags() & Qt::WindowCloseButtonHint);

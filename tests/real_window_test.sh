@@ -86,9 +86,12 @@ if until_true 10 has_window '^Orvane$'; then
   until_true 5 active_is "$about" ||
     fail "the About window is not active after it opened (active: $(xdotool getactivewindow))"
   no_minimise_or_maximise "the About window" "$about"
-  # Transient for the program, so taskbars give it no button of its own.
-  [[ $(xprop -id "$about" WM_TRANSIENT_FOR) == *window\ id* ]] ||
-    fail "the About window is not transient for the program: it gets a taskbar button"
+  # A window of its own, transient for nothing, which the main window may cover; kept off the
+  # taskbar by asking the window manager so.
+  [[ $(xprop -id "$about" WM_TRANSIENT_FOR) != *window\ id* ]] ||
+    fail "the About window is transient for the program: $(xprop -id "$about" WM_TRANSIENT_FOR)"
+  [[ $(xprop -id "$about" _NET_WM_STATE) == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
+    fail "the About window asks for a taskbar button: $(xprop -id "$about" _NET_WM_STATE)"
   import -window "$about" "$shots/about.png" || fail "no screenshot of the About window"
   key Escape
   until_true 10 no_window '^Orvane$' || fail "Escape right after opening left the About window open"
@@ -175,6 +178,20 @@ until_true 10 has_window '^Orvane$' || fail "no About window at twice the scale"
 about=$(about_window)
 until_true 5 frame_on_screen "$about" ||
   fail "at twice the scale the About window, framed, runs past the screen: $(frame_on_screen "$about")"
+wmctrl -i -c "$about"
+close_and_expect_exit "$main"
+
+# Under metacity, which keeps a window transient for the program above all of the program's
+# windows, the main window comes above the About window when the user activates it (by hand
+# here: what is checked is the stacking that follows).
+stop_display
+window_manager=metacity start_display
+start_program
+choose_maker
+until_true 10 has_window '^Orvane$' || fail "no About window under metacity"
+about=$(about_window)
+xdotool windowactivate --sync "$main"
+until_true 5 eval '! about_above_main' || fail "under metacity the About window stays above the active main window"
 wmctrl -i -c "$about"
 close_and_expect_exit "$main"
 

@@ -128,8 +128,9 @@ wait_for_exit() {  # pid of a child: waits up to 10 s and sets exit_status, empt
   done
 }
 
-# A display of our own, numbered by Xvfb itself, and openbox on it; stop_display ends both, so
-# that a test can start another display of another size.
+# A display of our own, numbered by Xvfb itself, and a window manager on it (openbox, or the one
+# window_manager names); stop_display ends both, so that a test can start another display of
+# another size or with another window manager.
 display_pids=()
 start_display() {
   rm -f "$scratch/display"
@@ -140,7 +141,7 @@ start_display() {
   until_true 10 test -s "$scratch/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
   export DISPLAY=:$(head -n 1 "$scratch/display")
   until_true 10 xdpyinfo || { echo "FAIL: no X display at $DISPLAY"; exit 1; }
-  openbox --sm-disable > /dev/null 2>&1 &
+  "${window_manager:-openbox}" --sm-disable > /dev/null 2>&1 &
   pids+=($!)
   display_pids+=($!)
   # A loaded machine (two cores, Chromium beside) may take a while to start it.
