@@ -80,11 +80,13 @@ MainWindow::MainWindow() {
   const QRect area = ToPixels(kMainClientArea, this);
   const int menuHeight =
       std::max(menuBar()->sizeHint().height(), menuBar()->heightForWidth(area.width()));
-  // Under a fractional scale Qt asks the window manager for sizes in steps of whole device
-  // pixels per logical pixel (two at 1.5), and the window manager rounds the size down to a
-  // step: a pixel more than the layout keeps the client area whole, with no scroll bar.
+  // Under a fractional scale Qt on X11 asks the window manager for sizes in steps of whole
+  // device pixels per logical pixel (two at 1.5), and the window manager rounds the size down to
+  // a step: a pixel more than the layout keeps the client area whole, with no scroll bar.
+  // Windows sizes the window as asked.
   const qreal ratio = devicePixelRatioF();
-  const int slack = ratio == std::floor(ratio) ? 0 : 1;
+  const bool stepped = QGuiApplication::platformName() == QLatin1String("xcb");
+  const int slack = stepped && ratio != std::floor(ratio) ? 1 : 0;
   resize(area.width() + slack, area.height() + menuHeight + slack);
 }
 

@@ -691,7 +691,7 @@ class MainWindowTest : public QObject {
     about->close();
   }
 
-  // A screen reader's toggle chooses an option as a click does.
+  // A screen reader's toggle chooses an option as a click does, and its press presses a button.
   void screenReadersToggleChoosesAsAClickDoes() {
     const auto toggle = [this](const char* option) {
       QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(Find(option));
@@ -708,8 +708,10 @@ class MainWindowTest : public QObject {
     ChooseMode(4);
     toggle("opt_ability_gradiator");
     Type("txt_ability_ability", "1");
-    Click("cmd_ability");
-    QCOMPARE(Box("txt_ability_exp")->text(), QString("963"));
+    // Its press presses a calculate button as a click does.
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Find("cmd_ability"));
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(Box("txt_ability_exp")->text(), QString("963"));
   }
 
   // The arrow keys select what they reach, also while nothing is selected, and go round the
