@@ -1,21 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/picture_box.h"
 
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include "app/focus_frame.h"
 
 namespace orvane::app {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
-  if (!hasFocus()) return;
-  QPainter painter(this);
-  QStyleOptionFocusRect focus;
-  focus.initFrom(this);
-  focus.rect = contentsRect().adjusted(1, 1, -1, -1);
-  focus.backgroundColor = palette().color(backgroundRole());
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  if (hasFocus()) {
+    DrawFocusFrame(this, contentsRect().adjusted(1, 1, -1, -1), palette().color(backgroundRole()));
+  }
 }
 
 void PictureBox::focusInEvent(QFocusEvent* event) {

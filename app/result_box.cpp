@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #include "app/result_box.h"
 
-#include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
+
+#include "app/focus_frame.h"
 
 namespace orvane::app {
 
@@ -12,14 +12,10 @@ ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) { setReadOnly(true); }
 void ResultBox::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   if (!hasFocus()) return;
-  QPainter painter(this);
-  QStyleOptionFocusRect focus;
-  focus.initFrom(this);
   // Just inside the box's frame, clear of its text.
   const int inset = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 1;
-  focus.rect = rect().adjusted(inset, inset, -inset, -inset);
-  focus.backgroundColor = palette().color(QPalette::Base);
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  DrawFocusFrame(this, rect().adjusted(inset, inset, -inset, -inset),
+                 palette().color(QPalette::Base));
 }
 
 }  // namespace orvane::app
