@@ -144,17 +144,32 @@ until_true 5 is_mapped "$about" ||
   fail "closing the main window left the minimised About window off the screen"
 close_and_expect_exit "$about"
 
-# At a fractional scale that leaves room for it on this screen, the window manager rounds the window's size to the steps Qt asks for:
-# the window still holds its whole client area, the menu bar above it, and shows no scroll bar.
+# At every scale that leaves room for it on the screen, the window still holds its whole client
+# area under its menu bar and shows no scroll bar: at a fractional scale the window manager
+# rounds the window's size to the steps Qt asks for. 1.25 and 1.5 on this 1024 x 768 screen,
+# 1.75 and 2 on a 1920 x 1080 one below.
+whole_client_area() {  # scale
+  local width height need_width need_height
+  read -r width height <<< "$(xwininfo -id "$main" | sed -n 's/.*Width: *//p; s/.*Height: *//p' | tr '\n' ' ')"
+  need_width=$(awk -v s="$1" 'BEGIN { print int(586 * s + 0.999) }')
+  need_height=$(awk -v s="$1" -v m="$menu" 'BEGIN { print int((433 + m) * s + 0.999) }')
+  ((width >= need_width && height >= need_height)) ||
+    fail "at a scale of $1 the main window is ${width}x$height pixels, not ${need_width}x$need_height: its panels scroll"
+}
 for scale in 1.25 1.5; do
   start_program "$scale"
-  read -r width height <<< "$(xwininfo -id "$main" | sed -n 's/.*Width: *//p; s/.*Height: *//p' | tr '\n' ' ')"
-  need_width=$(awk -v s="$scale" 'BEGIN { print int(586 * s + 0.999) }')
-  need_height=$(awk -v s="$scale" -v m="$menu" 'BEGIN { print int((433 + m) * s + 0.999) }')
-  ((width >= need_width && height >= need_height)) ||
-    fail "at a scale of $scale the main window is ${width}x$height pixels, not ${need_width}x$need_height: its panels scroll"
+  whole_client_area "$scale"
   close_and_expect_exit "$main"
 done
+stop_display
+screen_size=1920x1080 start_display
+for scale in 1.75 2; do
+  start_program "$scale"
+  whole_client_area "$scale"
+  close_and_expect_exit "$main"
+done
+stop_display
+start_display
 
 # At twice the scale the main window is larger than this 1024 x 768 screen: it shrinks onto the
 # screen, the window manager's frame and all, though that frame is known only once it is shown;
