@@ -5,7 +5,7 @@
 //   node firefox_bridge.js PUPPETEER_CORE FIREFOX PREFS_JSON
 //
 // Requests: {id, do, ...}, where do is goto (url), evaluate (expression: its value, a promise
-// awaited), click (id), type (id, text), keys (actions: [kind, key] with kind down, up or
+// awaited), click (id), hover (id), type (id, text), keys (actions: [kind, key] with kind down, up or
 // press), viewport (width, height), screenshot (path), version or close. Answers: {id, value}
 // or {id, error}.
 'use strict';
@@ -37,6 +37,7 @@ const main = async () => {
     },
     evaluate: async ({ expression }) => page.evaluate(expression),
     click: async ({ id }) => (await element(id)).click(),
+    hover: async ({ id }) => (await element(id)).hover(),
     type: async ({ id, text }) => (await element(id)).type(text),
     keys: async ({ actions: steps }) => {
       for (const [kind, key] of steps) await page.keyboard[kind](key);

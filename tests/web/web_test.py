@@ -301,6 +301,13 @@ class Page:
         else:
             ActionChains(self.driver).send_keys(*keys).perform()
 
+    def hover(self, name):
+        """The mouse moved over an element, and left resting there."""
+        if ENGINE == "firefox":
+            self.driver.call("hover", id=name)
+        else:
+            ActionChains(self.driver).move_to_element(self.by_id(name)).perform()
+
     def chord(self, modifier, key):
         if ENGINE == "firefox":
             self.driver.keys([["down", modifier], ["press", key], ["up", modifier]])
@@ -1383,12 +1390,12 @@ def check_touch_screens(page):
 
 
 def check_touch_in_firefox(_):
-    """Firefox with a finger as its primary pointer: the column at any width."""
+    """Firefox with a finger as its primary pointer: the column at any width, either way up."""
     browser = Firefox(prefs={"ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1})
     server = Server(PAGE)
     try:
         page = Page(browser.driver, server.url)
-        for width, height in ((844, 390), (1024, 768)):
+        for width, height in ((844, 390), (390, 844), (1024, 768)):
             browser.driver.set_viewport(width, height)
             page.open()
             expect(page.js(IS_COLUMN), f"Firefox with touch at {width} x {height}: no column")
@@ -1557,6 +1564,16 @@ def check_faults_found(page):
     expect(on_top and page.active() == "cmdOK",
            f"after Escape from the mode menu the focus is on {page.active()} and About on top: {on_top}")
     page.by_id("cmdOK").click()
+    # A menu that opens under a resting mouse leaves the focus on its first item for the keys:
+    # the mouse left over the third item's place, the menu closed and opened again by Alt+M.
+    page.open()
+    page.by_id("mode").click()
+    page.hover(MODES[2][0])
+    page.keys(Keys.ESCAPE)
+    page.alt("m")
+    time.sleep(0.3)
+    expect(page.active() == MODES[0][0], f"the menu opened under a resting mouse puts the focus on {page.active()}")
+    page.keys(Keys.ESCAPE)
     # A menu opens below the menu bar, at a desktop's width and a phone's.
     for width in (1280, 360):
         emulate(page, width, 800)
