@@ -325,12 +325,6 @@
 
   // ---- Windows side by side: the one last used is drawn over the other.
 
-  // Alt with a menu's access key: opens that menu of the main window and says whether it did.
-  let menuKey = () => false;
-  // Where the mouse last was, as the page last saw it move.
-  let pointerAt = '';
-  addEventListener('mousemove', (event) => { pointerAt = `${event.screenX},${event.screenY}`; });
-
   let uppermost = 0;
   const raise = (node) => { node.style.zIndex = String(++uppermost); };
   const raisedOnUse = (node) => {
@@ -422,6 +416,12 @@
     fitText();
   };
   const currentMode = () => panels.findIndex((panel) => !panel.hidden);
+
+  // Alt with a menu's access key: opens that menu of the main window and says whether it did.
+  let menuKey = () => false;
+  // Where the mouse last was, as the page last saw it move.
+  let pointerAt = '';
+  addEventListener('mousemove', (event) => { pointerAt = `${event.screenX},${event.screenY}`; });
 
   // The menu bar: a menu opens by a click or by Alt with its access key; the arrow keys move
   // within it, Enter chooses, Escape closes it and the focus goes back to where it was.
@@ -632,6 +632,8 @@
   // font) may no longer fit the window's fixed places: then the column, where every control grows
   // with its text. Once seen, it holds until that style changes again.
   let textSpills = false;
+  // Whether every window is drawn: nothing is measured before.
+  let ready = false;
   const fitToScreen = () => {
     document.documentElement.classList.toggle(
       'phone', page.main.width + chromeWidth > innerWidth || coarse.matches || textSpills);
@@ -667,7 +669,6 @@
       fitText();
     }).observe(probe);
   };
-  let ready = false;
 
   // Opened over http, the page can be installed and keeps its files for use without the
   // network; from file:// it has them already.

@@ -6,9 +6,10 @@
 
 Debian's Chromium, headless, runs every check below. WebKitGTK (Safari's engine, through
 WebKitWebDriver, under a display) and Firefox ESR (headless, over WebDriver BiDi) run the checks
-that do not need Chromium's own protocol: the cases, random clicks, places, focus orders, keys,
-menus, the About window, a notice, the phone's column, text spacing, pasting and use offline;
-Firefox runs axe-core too.
+that do not need Chromium's own protocol (CHECKS): the cases, random clicks, places, focus
+orders, keys, menus, the About window, a notice, the phone's column, text spacing, About on a
+phone, runs of spaces, pasting, the faults once found and use offline; Firefox runs axe-core
+and a finger as its pointer too.
 
 Every button's answers are compared with the desktop's calculators (NATIVE_CLICKS), for a table
 of cases typed into the boxes and for random clicks; the windows' places, focus orders, maximum
@@ -239,12 +240,6 @@ class Page:
             width, height = self.frame
             self.driver.get(f"data:text/html,<body style='margin:0'><iframe src='{self.url}'"
                             f" width='{width}' height='{height}' style='border:0'></iframe>")
-            for _ in range(200):
-                if self.driver.execute_script("return document.querySelector('iframe') &&"
-                                              " document.querySelector('iframe').contentWindow &&"
-                                              " true"):
-                    break
-                time.sleep(0.025)
             self.driver.switch_to.frame(0)
         else:
             self.driver.get(self.url)
@@ -881,6 +876,10 @@ def check_file_page(page):
     print("ok: from file://", flush=True)
 
 
+# MiniBrowser's window, toolbar and all, is never narrower than this many pixels.
+WEBKIT_NARROWEST = 447
+
+
 def emulate(page, width, height, touch=None):
     """The page on a screen this size: a phone's, touch and all, below 400 pixels (in Chromium;
     elsewhere the size alone). touch: whether a finger is the pointer, if not as the width says."""
@@ -888,7 +887,7 @@ def emulate(page, width, height, touch=None):
     if ENGINE == "firefox":
         page.driver.set_viewport(width, height)
     elif ENGINE == "webkit":
-        page.frame = (width, height) if width < 447 else None
+        page.frame = (width, height) if width < WEBKIT_NARROWEST else None
         page.driver.switch_to.default_content()
         if not page.frame:
             page.driver.set_window_size(width, height)
@@ -1676,6 +1675,14 @@ def main():
             # A first visit, then offline, in a browser that has done nothing else yet: after the
             # other checks' many loads, MiniBrowser has once opened about:blank offline instead.
             check_offline(page, server)
+        def run(check, *arguments):
+            try:
+                began = time.monotonic()
+                check(*arguments)
+                print(f"   {getattr(check, '__name__', 'check')}: {time.monotonic() - began:.1f} s", flush=True)
+            except (WebDriverException, RuntimeError) as error:
+                expect(False, f"{ENGINE}: {getattr(check, '__name__', 'a check')} stopped: {error}")
+
         for check in CHECKS[ENGINE]:
             if ENGINE == "webkit":
                 # Each check in a MiniBrowser of its own: run as a user other than root, one that
@@ -1683,23 +1690,17 @@ def main():
                 browser.close()
                 browser = ENGINES[ENGINE]()
                 page = Page(browser.driver, server.url)
-            try:
-                began = time.monotonic()
-                check(page)
-                print(f"   {getattr(check, '__name__', 'check')}: {time.monotonic() - began:.1f} s", flush=True)
-            except WebDriverException as error:
-                expect(False, f"{ENGINE}: {getattr(check, '__name__', 'a check')} stopped: {error.msg}")
+            run(check, page)
         if ENGINE == "chromium":
             errors = [entry["message"] for entry in browser.driver.get_log("browser") if entry["level"] == "SEVERE"]
             expect(errors == [], f"the page reported errors: {errors}")
             check_installable(server)
             check_weight()
-        for check in (check_offline, check_new_release, check_file_page):
-            if (check is check_offline and ENGINE == "firefox") or ENGINE == "chromium":
-                try:
-                    check(page, server) if check is not check_file_page else check(page)
-                except (WebDriverException, RuntimeError) as error:
-                    expect(False, f"{ENGINE}: {check.__name__} stopped: {error}")
+            run(check_offline, page, server)
+            run(check_new_release, page, server)
+            run(check_file_page, page)
+        elif ENGINE == "firefox":
+            run(check_offline, page, server)
     finally:
         if browser:
             browser.close()
