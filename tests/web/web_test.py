@@ -1373,6 +1373,12 @@ def check_touch_screens(page):
             expect(page.js(SMALL_TEXT) == [], f"{where}, mode {mode + 1}: text under 16 px in {page.js(SMALL_TEXT)}")
         sizes = page.js("return ['mode', 'help'].map((id) => { const r = document.getElementById(id).getBoundingClientRect(); return [r.width, r.height]; })")
         expect(all(w >= 44 and h >= 44 for w, h in sizes), f"{where}: the menu buttons are {sizes}")
+    # A finger becoming the pointer while the page is open (a tablet's keyboard taken off).
+    emulate(page, 1024, 768, False)
+    page.open()
+    emulate(page, 1024, 768, True)
+    time.sleep(0.1)
+    expect(page.js(IS_COLUMN), "a finger that becomes the pointer while the page is open gets no column")
     # A phone turned from upright to sideways and back.
     emulate(page, 390, 844, True)
     page.open()
