@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
-"""The page served on 127.0.0.1 and Debian's Chromium driving it headless, for the page's test
-and its benchmark. Each closes what it started, by its process id."""
+"""The page served on 127.0.0.1, and the three browser engines that drive it: Debian's Chromium
+headless (the page's test and its benchmark), WebKitGTK's MiniBrowser and Firefox ESR (the
+page's test). Each closes what it started, by its process id."""
 import hashlib
 import json
 import os
