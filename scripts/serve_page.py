@@ -5,7 +5,7 @@
     serve_page.py FOLDER [PORT] [--log FILE]
 
 With --log, each answer's path and the bytes of its body go to FILE, a line each. Every file is served with its proper type and no caching beyond revalidation, so a new build
-is seen at the next reload; text, the scripts among it, goes gzipped to a browser that takes it,
+is seen at the next reload; text, the scripts and the WebAssembly among it, goes gzipped to a browser that takes it,
 as any static host sends it. It stops on SIGTERM or Ctrl+C.
 """
 import functools
@@ -47,7 +47,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                       ".js": "text/javascript", ".webmanifest": "application/manifest+json",
                       ".wasm": "application/wasm", ".svg": "image/svg+xml"}
 
-    compressed_types = ("text/", "application/manifest+json", "image/svg+xml")
+    compressed_types = ("text/", "application/manifest+json", "application/wasm", "image/svg+xml")
 
     log = None  # where each answer's path and body size go, if anywhere
 
@@ -87,6 +87,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
+
+    def copyfile(self, source, outputfile):
+        try:
+            super().copyfile(source, outputfile)
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the browser closed the page, or left for another, while it was downloading
 
     def log_message(self, format, *args):  # quiet: the address is all the output
         pass

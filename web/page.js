@@ -714,7 +714,22 @@
     }, 0));
   };
 
-  // The program reads each box's text through this, when a button asks for it.
-  OrvaneProgram({ boxText: (id) => byId(id).value }).then(start);
+  // The program reads each box's text through this, when a button asks for it. Over http it
+  // fetches orvane.wasm; from file://, where it may not, it takes the same bytes from a script.
+  const run = (wasmBinary) => OrvaneProgram({ boxText: (id) => byId(id).value, wasmBinary })
+    .then(start);
+  if (location.protocol.startsWith('http')) {
+    run(undefined);
+  } else {
+    const bytes = make('script');
+    bytes.src = 'orvane-file.js';
+    bytes.onload = () => {
+      const hex = self.orvaneWasm;
+      const wasm = new Uint8Array(hex.length / 2);
+      for (let i = 0; i < wasm.length; ++i) wasm[i] = parseInt(hex.substr(2 * i, 2), 16);
+      run(wasm);
+    };
+    document.head.append(bytes);
+  }
 
 })();

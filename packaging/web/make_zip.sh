@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 # Makes the web release archive from the web preset's build tree: one folder with the page, its
-# read-me, its licence and the notices of what orvane.js compiles in. Its files carry the time
+# read-me, its licence and the notices of what orvane.wasm compiles in. Its files carry the time
 # of the source (scripts/source_date) and go in in a fixed order, so the same source gives the
 # same archive. Prints the archive's path.
 #
@@ -32,7 +32,8 @@ cp "$top/LICENSE" "$folder/LICENSE.txt"
 Third-party notices for Orvane $version (web)
 ==========================================
 
-orvane.js is compiled with Emscripten $emscripten, as Debian 12 packages it, and holds,
+orvane.wasm and orvane.js (and orvane-file.js, orvane.wasm's bytes as a script) are compiled
+with Emscripten $emscripten, as Debian 12 packages it, and hold,
 besides Orvane's own code:
 
 - Emscripten's JavaScript runtime (the loader and its glue) and its own system libraries

@@ -1295,7 +1295,7 @@ def check_installable(server):
     expect(touch and png_size(os.path.join(PAGE, touch.group(1))) == (180, 180), "the page has no 180 px apple-touch-icon")
     blocking = [tag for tag in re.findall(r"<script[^>]*>", html) if "defer" not in tag and "async" not in tag]
     expect(blocking == [], f"scripts that hold up the first paint: {blocking}")
-    for name in ("", "orvane.js", "page.js", "page.css", "manifest.webmanifest"):
+    for name in ("", "orvane.js", "orvane.wasm", "page.js", "page.css", "manifest.webmanifest"):
         request = urllib.request.Request(server.url + name, headers={"Accept-Encoding": "gzip"})
         with urllib.request.urlopen(request) as answer:
             expect(answer.headers.get("Content-Encoding") == "gzip", f"{name or 'the page'} is served uncompressed")
@@ -1707,6 +1707,11 @@ def main():
             run(check_file_page, page)
         elif ENGINE == "firefox":
             run(check_offline, page, server)
+            run(check_file_page, page)
+        else:
+            browser.close()
+            browser = ENGINES[ENGINE]()
+            run(check_file_page, Page(browser.driver, server.url))
     finally:
         if browser:
             browser.close()
