@@ -68,10 +68,9 @@ MainWindow::MainWindow() {
   setCentralWidget(scroll);
   BuildMenus();
   modeLabel_ = static_cast<QLabel*>(CreateControl(kModeLabel, client));
-  BuildPanels();
-  WireCalculateButtons();
-  WireOptionButtons();
-  ShowMode(Mode::HpFromExp);  // mode 1's caption and panel, and the caret in its first box
+  // Mode 1's caption and panel, and the caret in its first box. Each other panel is built when
+  // its mode is first shown: until then nobody can see it, reach it or type into it.
+  ShowMode(Mode::HpFromExp);
 
   // The controls keep their places when the window is resized; it opens at the size that
   // gives the layout's client area under the menu bar. The window's layout gives the menu bar
@@ -110,34 +109,34 @@ void MainWindow::BuildMenus() {
           [this, mode] { menuBar()->setActiveAction(mode->menuAction()); });
 }
 
-void MainWindow::BuildPanels() {
-  for (const PanelLayout& layout : MainPanels()) {
-    // A plain frame without a caption; the controls lie in it at their twips places.
-    auto* panel = new QGroupBox(client_);
-    panel->setObjectName(Utf8(layout.name));
-    panel->setGeometry(ToPixels(layout.place, this));
-    // The panel's own names: frames hold controls, labels name boxes, the focus order runs.
-    QHash<QString, QWidget*> named;
-    const auto find = [&named](const char* name) { return named.value(Utf8(name)); };
-    for (const ControlRow& row : layout.controls) {
-      QWidget* control = CreateControl(row, row.container ? find(row.container) : panel);
-      named.insert(Utf8(row.name), control);
-      Bind(row, control);
-    }
-    for (const ControlRow& row : layout.controls) {
-      if (row.labelFor) qobject_cast<QLabel*>(find(row.name))->setBuddy(find(row.labelFor));
-      // A box is read out by its label's caption without the separator after it, and by its
-      // frame's caption too.
-      if (row.kind == ControlKind::TextBox) {
-        find(row.name)->setAccessibleName(Utf8(SpokenName(layout.controls, row)));
-      }
-    }
-    for (std::size_t i = 1; i < layout.focusOrder.size(); ++i) {
-      setTabOrder(find(layout.focusOrder[i - 1]), find(layout.focusOrder[i]));
-    }
-    panel->setFocusProxy(find(layout.focusOrder.front()));
-    panels_[Index(layout.mode)] = panel;
+QGroupBox* MainWindow::BuildPanel(const PanelLayout& layout) {
+  // A plain frame without a caption; the controls lie in it at their twips places.
+  auto* panel = new QGroupBox(client_);
+  panel->setObjectName(Utf8(layout.name));
+  panel->setGeometry(ToPixels(layout.place, this));
+  // The panel's own names: frames hold controls, labels name boxes, the focus order runs.
+  QHash<QString, QWidget*> named;
+  const auto find = [&named](const char* name) { return named.value(Utf8(name)); };
+  for (const ControlRow& row : layout.controls) {
+    QWidget* control = CreateControl(row, row.container ? find(row.container) : panel);
+    named.insert(Utf8(row.name), control);
+    Bind(row, control);
   }
+  for (const ControlRow& row : layout.controls) {
+    if (row.labelFor) qobject_cast<QLabel*>(find(row.name))->setBuddy(find(row.labelFor));
+    // A box is read out by its label's caption without the separator after it, and by its
+    // frame's caption too.
+    if (row.kind == ControlKind::TextBox) {
+      find(row.name)->setAccessibleName(Utf8(SpokenName(layout.controls, row)));
+    }
+  }
+  for (std::size_t i = 1; i < layout.focusOrder.size(); ++i) {
+    setTabOrder(find(layout.focusOrder[i - 1]), find(layout.focusOrder[i]));
+  }
+  panel->setFocusProxy(find(layout.focusOrder.front()));
+  WireCalculateButtons(panel);
+  WireOptionButtons(panel);
+  return panel;
 }
 
 void MainWindow::Bind(const ControlRow& row, QWidget* control) {
@@ -151,8 +150,9 @@ void MainWindow::Bind(const ControlRow& row, QWidget* control) {
   }
 }
 
-void MainWindow::WireCalculateButtons() {
+void MainWindow::WireCalculateButtons(const QGroupBox* panel) {
   for (const calc::Click& click : calc::Clicks()) {
+    if (!panel->isAncestorOf(button(click.button))) continue;
     connect(button(click.button), &QPushButton::clicked, this, [this, &click] {
       const auto texts = [this](calc::Box input) { return box(input)->text().toStdString(); };
       ApplyOutcome(calc::ShownOutcome(click.run(texts, selection_)));
@@ -160,10 +160,11 @@ void MainWindow::WireCalculateButtons() {
   }
 }
 
-void MainWindow::WireOptionButtons() {
+void MainWindow::WireOptionButtons(const QGroupBox* panel) {
   for (std::size_t g = 0; g < calc::kOptionGroupCount; ++g) {
     const auto group = static_cast<calc::OptionGroup>(g);
     QButtonGroup* options = optionGroups_[g];
+    if (options == nullptr || !panel->isAncestorOf(options->buttons().front())) continue;
     const auto choose = [this, group](int optionId) {
       calc::Chosen chosen = calc::ChooseOption(group, optionId, selection_);
       selection_ = chosen.selection;
@@ -210,7 +211,10 @@ void MainWindow::ShowMode(Mode mode) {
   const std::size_t shown = Index(mode);
   assert(shown < kModeCount);
   modeLabel_->setText(Utf8(MainPanels()[shown].modeCaption));
-  for (std::size_t i = 0; i < kModeCount; ++i) panels_[i]->setVisible(i == shown);
+  if (!panels_[shown]) panels_[shown] = BuildPanel(MainPanels()[shown]);
+  for (std::size_t i = 0; i < kModeCount; ++i) {
+    if (panels_[i]) panels_[i]->setVisible(i == shown);
+  }
   // The caret follows the user into the new panel, to its first control; within the same
   // panel it stays put.
   QGroupBox* panel = panels_[shown];

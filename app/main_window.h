@@ -41,7 +41,8 @@ class MainWindow : public QMainWindow {
 
   const calc::Selection& selection() const { return selection_; }
 
-  // The controls the calculators know, by their identities.
+  // The controls the calculators know, by their identities: those of a panel not yet shown are
+  // null.
   QLineEdit* box(calc::Box id) const { return boxes_[calc::Index(id)]; }
   QPushButton* button(calc::Button id) const { return buttons_[calc::Index(id)]; }
 
@@ -53,17 +54,18 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildMenus();
-  void BuildPanels();
+  QGroupBox* BuildPanel(const layout::PanelLayout& layout);
   void Bind(const layout::ControlRow& row, QWidget* control);
-  void WireCalculateButtons();
-  void WireOptionButtons();
+  void WireCalculateButtons(const QGroupBox* panel);
+  void WireOptionButtons(const QGroupBox* panel);
   void ShowAbout();
 
   QWidget* client_ = nullptr;  // the layout's client area, inside its scroll area
   bool fitted_ = false;        // fitted onto its screen when first shown
   bool framed_ = false;        // and again once its frame was known
   QLabel* modeLabel_ = nullptr;
-  std::array<QGroupBox*, layout::kModeCount> panels_{};  // in mode order
+  std::array<QGroupBox*, layout::kModeCount> panels_{};  // in mode order; each built when first
+                                                         // shown
   std::array<QLineEdit*, calc::kBoxCount> boxes_{};
   std::array<QLabel*, calc::kCaptionCount> captions_{};
   std::array<QPushButton*, calc::kButtonCount> buttons_{};

@@ -180,8 +180,10 @@ class AboutWindowTest : public QObject {
   }
 
   void windowIconsComeAtEverySizeADesktopAsks() {
-    const QList<QSize> sizes{{16, 16}, {20, 20}, {24, 24}, {32, 32},
-                             {40, 40}, {48, 48}, {64, 64}, {256, 256}};
+    // Up to 64 px: what a title bar, a task switcher and the About picture at a scale of 2 draw.
+    // The window system is handed every size, decoded, as a window opens; the larger ones come
+    // from the desktop entry's icon and the exe's.
+    const QList<QSize> sizes{{16, 16}, {20, 20}, {24, 24}, {32, 32}, {40, 40}, {48, 48}, {64, 64}};
     QCOMPARE(QApplication::windowIcon().availableSizes(), sizes);
     QWidget* about = OpenAbout();
     QVERIFY(about);

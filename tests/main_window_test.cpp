@@ -63,10 +63,16 @@ class MainWindowTest : public QObject {
     QMenu* menu = window_->menuBar()->findChild<QMenu*>("mode");
     menu->actions().at(mode - 1)->trigger();
   }
+  // Builds every panel, each when its mode is first shown, and ends in mode 1.
+  void ShowEveryPanel() {
+    for (int mode = 5; mode >= 1; --mode) ChooseMode(mode);
+  }
   QStringList VisiblePanels() {
     QStringList visible;
     for (const char* name : kPanelNames) {
-      if (Find(name)->isVisibleTo(window_.get())) visible << QString::fromUtf8(name);
+      // A panel is built when its mode is first shown: one not built yet is not visible.
+      const auto* panel = window_->findChild<QWidget*>(QString::fromUtf8(name));
+      if (panel && panel->isVisibleTo(window_.get())) visible << QString::fromUtf8(name);
     }
     return visible;
   }
@@ -528,6 +534,9 @@ class MainWindowTest : public QObject {
         {calc::Box::NeededAexp, "txt_AEXP_목표어빌경험치"},
     };
     QCOMPARE(boxes.size(), calc::kBoxCount);
+    // A panel's controls exist once its mode has been shown.
+    QCOMPARE(window_->box(calc::Box::CurrentHp), nullptr);
+    ShowEveryPanel();
     for (const auto& [id, name] : boxes) QCOMPARE(window_->box(id), Box(name));
     const char* const buttons[] = {"cmd_체력계산",     "cmd_마력계산",     "cmd_obj_체력계산",
                                    "cmd_obj_마력계산", "cmd_obj_체마계산", "cmd_point_cal",
@@ -848,6 +857,7 @@ class MainWindowTest : public QObject {
                             "ＡＢＣ１２３",
                             "😀 12",
                             "123456789012345678901234567890"};
+    ShowEveryPanel();
     Choose("opt_point_monk");
     Choose("opt_ability_bard");
     for (const QString& text : texts) {
@@ -891,6 +901,7 @@ class MainWindowTest : public QObject {
       return QAccessible::queryAccessibleInterface(Find(control))->text(QAccessible::Name);
     };
     // Each box by its label's caption without the separator after it, with its frame's first.
+    ShowEveryPanel();
     const QJsonObject boxes = WrittenOut()["spokenNames"].toObject();
     for (auto box = boxes.begin(); box != boxes.end(); ++box) {
       QCOMPARE(name(box.key()), box.value().toString());
@@ -921,6 +932,7 @@ class MainWindowTest : public QObject {
 
   void controlsStandAtTheirTwipsPlaces() {
     // At 96 dpi, 15 twips make a pixel.
+    ShowEveryPanel();
     QCOMPARE(Find("현재_경험치_체마계산")->geometry(), QRect(48, 80, 481, 313));
     QCOMPARE(Find("어빌리티")->geometry(), QRect(40, 72, 497, 329));
     QCOMPARE(Find("txt_체력")->geometry(), QRect(88, 40, 89, 23));
@@ -996,6 +1008,7 @@ class MainWindowTest : public QObject {
       }
       return true;
     };
+    ShowEveryPanel();
     int checked = 0;
     for (QWidget* widget : window_->findChildren<QWidget*>()) {
       QString caption;

@@ -251,6 +251,11 @@ class WindowLookTest : public QObject {
     QCOMPARE(window.windowTitle(), QString("Orvane(v1.11)"));
     QCOMPARE(window.centralWidget()->size(), QSize(586, 433));
     QCOMPARE(window.centralWidget()->y(), window.menuBar()->height());
+    // Each panel as it is when its mode is shown, the first time and again.
+    for (const char* mode : {"objectHpMp_to_exp", "point_cal", "ability", "ability_x_y_exp",
+                             "ability", "CurrentEXP_to_hpmp"}) {
+      window.findChild<QAction*>(mode)->trigger();
+    }
     const QStringList differences = Differences(&window, MainControls());
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
   }
@@ -318,7 +323,6 @@ class WindowLookTest : public QObject {
       window.show();
       about.show();
       QVERIFY(QTest::qWaitForWindowExposed(&about));
-      for (QLineEdit* box : window.findChildren<QLineEdit*>()) box->setText("1234");
       QList<QWidget*> measured;
       const auto measure = [&](QWidget* control) {
         const double contrast = TextContrast(control);
@@ -330,6 +334,7 @@ class WindowLookTest : public QObject {
       for (const char* mode :
            {"CurrentEXP_to_hpmp", "objectHpMp_to_exp", "point_cal", "ability", "ability_x_y_exp"}) {
         window.findChild<QAction*>(mode)->trigger();
+        for (QLineEdit* box : window.findChildren<QLineEdit*>()) box->setText("1234");
         for (QWidget* control : window.findChildren<QWidget*>()) {
           const bool text = qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control) ||
                             qobject_cast<QAbstractButton*>(control);
