@@ -147,7 +147,8 @@ close_and_expect_exit "$about"
 # At every scale that leaves room for it on the screen, the window still holds its whole client
 # area under its menu bar and shows no scroll bar: at a fractional scale the window manager
 # rounds the window's size to the steps Qt asks for. 1.25 and 1.5 on this 1024 x 768 screen,
-# 1.75 and 2 on a 1920 x 1080 one below.
+# every scale up to 1.5 on a 1366 x 768 one (more does not fit it), and every scale up to 2 on a
+# 1920 x 1080 one.
 whole_client_area() {  # scale
   local width height need_width need_height
   read -r width height <<< "$(xwininfo -id "$main" | sed -n 's/.*Width: *//p; s/.*Height: *//p' | tr '\n' ' ')"
@@ -162,8 +163,15 @@ for scale in 1.25 1.5; do
   close_and_expect_exit "$main"
 done
 stop_display
+screen_size=1366x768 start_display
+for scale in 1 1.25 1.5; do
+  start_program "$scale"
+  whole_client_area "$scale"
+  close_and_expect_exit "$main"
+done
+stop_display
 screen_size=1920x1080 start_display
-for scale in 1.75 2; do
+for scale in 1 1.25 1.5 1.75 2; do
   start_program "$scale"
   whole_client_area "$scale"
   close_and_expect_exit "$main"
