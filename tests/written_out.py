@@ -17,10 +17,11 @@ _MAIN = {control["name"]: control for control in WINDOWS["main"]["controls"]}
 _ABOUT = {control["name"]: control for control in WINDOWS["aboutWindow"]["controls"]}
 
 
-def place_of(name):
+def place_of(name, window=None):
     """(mode, left, top, width, height): where a control stands in its window's client area,
-    its panel's place and its frame's added; mode 0 for the About window."""
-    if name in _ABOUT:
+    its panel's place and its frame's added; mode 0 for the About window. A name both windows
+    use (Label1) is the About window's unless window is "main"."""
+    if name in _ABOUT and window != "main":
         return (0, *_ABOUT[name]["place"])
     label = WINDOWS["main"]["modeLabel"]
     if name == label["name"]:  # in the client area, above every panel: mode 1 shows it first

@@ -6,7 +6,8 @@
 # its box (by selecting and copying it) and compared with what the Linux build's calculators
 # give for the same texts. A small probe run under wine reads Windows' own view of the windows (styles,
 # owners, client areas and the foreground window), which can differ from what wine tells X. Then
-# the program runs again at 96, 120, 144 and 192 dpi, and at 192 dpi on a 1024 x 768 screen,
+# the program runs again at 96, 120, 144 and 192 dpi, under Windows' high-contrast colours (each
+# caption's contrast measured on the screen), and at 192 dpi on a 1024 x 768 screen,
 # too small for it. A screenshot of every mode and of the About window at each dpi lands in the
 # given folder; the wine prefix of the last run is kept beside it, in wine-prefix (each run
 # starts from a fresh one).
@@ -26,6 +27,12 @@ screen_size=1600x1200
 start_display
 
 main_title='^Orvane.v1\.11.$'
+high_contrast=("Window 0 0 0" "WindowText 255 255 255" "ButtonFace 0 0 0" "ButtonText 255 255 255"
+  "ButtonHilight 255 255 255" "ButtonLight 255 255 255" "ButtonShadow 128 128 128"
+  "ButtonDkShadow 255 255 255" "GrayText 63 242 0" "Hilight 26 235 255" "HilightText 0 0 0"
+  "Menu 0 0 0" "MenuText 255 255 255" "MenuBar 0 0 0" "MenuHilight 26 235 255"
+  "InfoWindow 0 0 0" "InfoText 255 255 255" "Background 0 0 0" "WindowFrame 255 255 255"
+  "HotTrackingColor 255 255 0")
 app=
 main=
 # orvane.exe in a fresh wine prefix at the given dpi, without the Mono and Gecko installers'
@@ -44,6 +51,17 @@ start_exe() {  # dpi, [trace: record the files the program opens]
   done
   # The display scale, as Windows' settings set it.
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f > /dev/null 2>&1
+  # With colours=high-contrast, Windows' High Contrast Black, as its colour settings write it;
+  # Windows turns the visual styles off with it, as here.
+  local colour
+  if [ "${colours:-}" = high-contrast ]; then
+    wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' /v ThemeActive \
+      /t REG_SZ /d 0 /f > /dev/null 2>&1
+    for colour in "${high_contrast[@]}"; do
+      wine reg add 'HKCU\Control Panel\Colors' /v "${colour%% *}" /t REG_SZ /d "${colour#* }" /f \
+        > /dev/null 2>&1
+    done
+  fi
   wineserver -w
   local started shown
   started=$(date +%s.%N)
@@ -499,6 +517,42 @@ for dpi in "${dpis[@]}"; do
   check_about_at "$dpi"
   close_main "$dpi"
 done
+
+# --- Windows' high-contrast colours ----------------------------------------------------------
+# Every caption, and a box's text, stands out from what is behind it by at least 4.5:1 in every
+# mode and in the About window, measured on the screen (tests/windows/contrast.py).
+measure_contrast() {  # shot, left, top, mode, [box]
+  local measured
+  measured=$(python3 "$here/windows/contrast.py" "$@") ||
+    fail "under Windows' high-contrast colours, $(grep '^FAIL' <<< "$measured" | sed 's/^FAIL: //') (mode $4; 0 is the About window)"
+}
+colours=high-contrast start_exe 96
+type_box 1234; tabs 1  # the text measured without the caret in it
+for mode in 1 2 3 4 5; do
+  show_mode "$mode"
+  import -window "$main" "$shots/mode$mode-high-contrast.png" ||
+    fail "no screenshot of mode $mode under high-contrast colours"
+  box=
+  ((mode == 1)) && box=txt_체력
+  measure_contrast "$shots/mode$mode-high-contrast.png" 0 "${menu_height[96]}" "$mode" $box
+done
+choose_item alt+h 0
+if until_true 10 has_window '^Orvane$'; then
+  sleep 0.3
+  about=$(window_named '^Orvane$')
+  client=$(field "$(owned_window not-owned)" client)
+  outer=$(geometry "$about")
+  left=$(((${outer%%x*} - ${client%x*}) / 2))
+  height=${outer#*x}
+  import -window "$about" "$shots/about-high-contrast.png" ||
+    fail "no screenshot of the About window under high-contrast colours"
+  measure_contrast "$shots/about-high-contrast.png" "$left" $((${height%%+*} - ${client#*x} - left)) 0
+  key Escape
+  until_true 10 no_window '^Orvane$' || fail "Escape did not close the About window"
+else
+  fail "no About window under high-contrast colours"
+fi
+close_main 96
 
 # --- A screen too small for the windows ------------------------------------------------------
 # At 192 dpi on a 1024 x 768 screen (a small laptop at 200 %) the main window lies on the
