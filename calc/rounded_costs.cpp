@@ -9,6 +9,22 @@
 
 namespace orvane::calc {
 
+namespace {
+
+// Every value of the run is a whole number of this: v's grid, or a finer one where the gain is
+// not a whole number of it (the gain exact, v rising toward zero into a finer binade).
+double GridOfValues(double v, double gain) {
+  double grid = Ulp(v);
+  while (std::fmod(gain, grid) != 0) grid /= 2;
+  return grid;
+}
+
+// Every exact cost, the cost per point times a value, is a whole number of this many grids of
+// the values: the largest power of two that divides the cost per point (4 for 500).
+constexpr int kValueGridsPerCost = kCostPerPoint & -kCostPerPoint;
+
+}  // namespace
+
 std::optional<RoundedCosts> RoundedCostsFrom(const Climbing& climb, double c0) {
   const std::optional<ValueRun> value = ValueRunFrom(climb.v, climb.gain);
   if (!value || value->length < 2) return std::nullopt;
@@ -17,7 +33,7 @@ std::optional<RoundedCosts> RoundedCostsFrom(const Climbing& climb, double c0) {
   if (error != 0 && std::fabs(c0) == costs.low) return std::nullopt;
   const double u = Ulp(c0);
   const double grid = Ulp(*climb.need);
-  const double t = std::min({grid, u / 2, 4 * Ulp(climb.v)});
+  const double t = std::min({grid, u / 2, kValueGridsPerCost * GridOfValues(climb.v, value->gain)});
   const double step = double{kCostPerPoint} * value->gain;  // exact
   const double stepUnits = step / t;
   if (!FitsInUnits(*climb.need, c0, stepUnits, t, kMostRoundedNeedUnits)) return std::nullopt;

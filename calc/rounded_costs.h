@@ -3,7 +3,8 @@
 
 // What the two runs of rounded costs (rounded_run.h, same_cost_run.h) start from: v's run with
 // the gain as its grid rounds it, and units t fine enough for need, the costs' grid u and
-// every exact cost, which is a whole number of 4 x v's grid (500 = 4 x 125).
+// every exact cost. An exact cost is a whole number of 4 grids of the run's values (500 =
+// 4 x 125), whose grid is v's, or finer where v rises toward zero into a finer binade.
 
 #include <optional>
 

@@ -114,6 +114,11 @@ TEST(Differential, RegressionsOfTheCombinedButton) {
       {"HP past 2^54, the gain rounded to 48 by v's grid", 2e16, 20000001e9, 0, 0, nullptr},
       {"the climb by runs, through zero", -1407e8, -139e9, -4e8, 4.04e8, nullptr},
       {"a need that leaves the double range", 1e300, 1e300 + 3e8, 0, 0, nullptr},
+      // MP from below -2^53 up across it, where the gain stops being rounded by v's grid.
+      {"MP across -2^53, 184,630 steps", 0, 0, -9007199256415174, -9007199251799425,
+       "-8.31499599148163E+23"},
+      {"MP across -2^53 from a tie of the gain", 0, 0, -9007199254865408, -9007199254660134,
+       "-3.69790565404431E+22"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -168,6 +173,12 @@ TEST(Differential, RegressionsOfOneClimb) {
       // may take only costs below a quarter of it.
       {"falling costs under half of need's grid but not a quarter, HP", 0x1p122, -0x1p60, 50, 1000},
       {"falling costs under half of need's grid but not a quarter, MP", 0x1p122, -0x1p60, 25, 1000},
+      // Rising toward zero across -2^53 (MP) or -2^54 (HP), where v's grid halves: past the
+      // edge v takes odd values, whose costs lie on a grid half as fine as the run began on.
+      {"MP rising across -2^53 into a finer grid", -0x1p80, -0x1p53, 25, 20000},
+      {"MP rising across -2^53, from a tie of the gain", std::nullopt, -0x1.0000000002231p+53, 25,
+       1500},
+      {"HP rising across -2^54 into a finer grid", -0x1p80, -0x1.0000000000ea1p+54, 50, 39996},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
