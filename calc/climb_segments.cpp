@@ -78,9 +78,12 @@ std::optional<Run> Reckon(const Climbing& climb) {
 //    in for a few steps at most:
 //     - v's gain rounds differently at the next step, or v is within two steps of its
 //       binade's edge or of zero: 3 steps for each binade of v;
-//     - the first cost rounded onto a power of two, or within two steps of its binade's edge:
-//       4 for each binade of the costs, as each exact cost lies more than half their grid from
-//       the next (at least 500 times v's grid apart, on a grid at most 512 times it);
+//     - the first cost rounded onto a power of two, or within two steps of its binade's edge,
+//       while v moves: 4 for each binade of the costs, as each exact cost lies more than half
+//       their grid from the next (at least 500 times v's grid apart, on a grid at most 512 times
+//       it). Where v no longer moves (v + gain == v) the costs do not move either, and a cost
+//       stuck on a power of two would be stuck there for good: one cost at every step is the
+//       same-cost run's however it rounded, so no such state lasts;
 //     - need's grid under four of the costs' (need below four costs): every step then moves
 //       need by at least half its binade's lower end, which takes it out of the binade within
 //       3 steps, whichever way it goes;

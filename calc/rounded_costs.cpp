@@ -30,7 +30,9 @@ std::optional<RoundedCosts> RoundedCostsFrom(const Climbing& climb, double c0) {
   if (!value || value->length < 2) return std::nullopt;
   const double error = std::fma(double{kCostPerPoint}, climb.v, -c0);
   const Binade costs = BinadeOf(c0);
-  if (error != 0 && std::fabs(c0) == costs.low) return std::nullopt;
+  // A cost rounded onto a power of two may come from either binade, which matters only where
+  // the costs move: while v does not, every cost is that rounded one.
+  if (error != 0 && std::fabs(c0) == costs.low && value->gain != 0) return std::nullopt;
   const double u = Ulp(c0);
   const double grid = Ulp(*climb.need);
   const double t = std::min({grid, u / 2, kValueGridsPerCost * GridOfValues(climb.v, value->gain)});

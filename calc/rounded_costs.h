@@ -26,7 +26,8 @@ struct RoundedCosts {
 };
 
 // Nothing where v runs for fewer than two steps, where the first cost rounded onto a power of
-// two (its exact binade is unclear), or where the numbers do not fit run_bounds.h.
+// two while v moves (the exact costs' binade is unclear), or where the numbers do not fit
+// run_bounds.h.
 std::optional<RoundedCosts> RoundedCostsFrom(const Climbing& climb, double c0);
 
 }  // namespace orvane::calc

@@ -68,6 +68,11 @@ TEST(ClimbWork, SpendingsTakeAThousandPlainStepsAtMost) {
       {"HP 1 below 2^100", 1, JustBelow(PowerOfTwo(100)), 50},
       {"HP 1 below 2^105", 1, JustBelow(PowerOfTwo(105)), 50},
       {"MP 3 below 2^108", 3, JustBelow(PowerOfTwo(108)), 25},
+      // v + gain == v, and 500 v rounded, inexactly, onto a power of two: no run held, every
+      // step was plain, and the loop never ends (what is left grows by 2^67 a step to 2^120,
+      // then stays): no answer in 30 s (MP) and 60 s (HP).
+      {"MP stuck, its cost rounded onto 2^67", -0x1.0624dd2f1a9fcp+58, 1e10, 25, true},
+      {"HP stuck, its cost rounded onto 2^68", -0x1.0624dd2f1a9fcp+59, 1e10, 50, true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -93,6 +98,8 @@ TEST(ClimbWork, ClimbsTakeAThousandPlainStepsAtMost) {
       {"MP -3.7778555244054061e19", -9.4447329657392894e+21, -3.7778555244054061e+19, 25,
        65'880'318},
       {"HP 3.7778308354673451e19", -6720569, 3.7778308354673451e+19, 50, 71'541'964},
+      // v + gain == v, its cost rounded onto 2^68: 85,899,344 plain steps, 4.4 s.
+      {"MP 2^58 + 2^34 stuck, to 295147907326836416", 0, 295147905179352832, 25, 85'899'344},
   };
   for (const auto& row : rows) ExpectPlainStepsAtMost(row, kMostPlainSteps);
 }

@@ -179,6 +179,9 @@ TEST(Differential, RegressionsOfOneClimb) {
       {"MP rising across -2^53, from a tie of the gain", std::nullopt, -0x1.0000000002231p+53, 25,
        1500},
       {"HP rising across -2^54 into a finer grid", -0x1p80, -0x1.0000000000ea1p+54, 50, 39996},
+      // v + gain == v, and 500 v rounded inexactly onto the power of two 2^68.
+      {"a value that no longer moves, its cost rounded onto a power of two", std::nullopt,
+       295147905179352832, 25, 85'899'344},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
