@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "calc/climb.h"
+#include "calc/climb_segments.h"
 #include "calc/climbing.h"
 #include "calc/rounded_run.h"
 #include "calc/same_cost_run.h"
@@ -122,6 +124,56 @@ TEST(SameCostRun, RepeatsOneRoundedCostAsTheLoopDoes) {
        false, kClimbing},
       {"v still moves", 1e25, 1e6, 50, kClimbing, false, 0},
   });
+}
+
+// A guard of each kind, each found missing by a fault put in on purpose that every other test
+// let through: the climb by runs against the loop, on the input that shows it.
+TEST(RunKinds, EachGuardHoldsItsWitness) {
+  const struct {
+    const char* name;
+    double need, start;
+    int gain;
+    std::int64_t steps;
+    bool byRunsAlone;  // steps too few for Climb to take runs
+  } climbs[] = {
+      // The first cost exactly half of need's grid: a tie that moves need, not a still run.
+      {"a still run's bound is a cost short of half of need's grid", 0x1p73 + 0x1p21, -2097.152, 50,
+       40, true},
+      // One cost at every step, halfway between two of need's grid points: the first tie goes
+      // to even from need's own count, the later ones by the cost's.
+      {"the first tie of one cost rounds from need's count", 9.4447329657398294e21,
+       3.219786623273174e18, 50, 1224, true},
+      {"the later ties of one cost round by the cost's count", 0x1.8p114, 0x1.8p60, 50, 5000,
+       false},
+  };
+  for (const auto& row : climbs) {
+    SCOPED_TRACE(row.name);
+    const tests::Loop loop = tests::ClimbLoop(row.need, row.start, row.gain, row.steps);
+    const Checked<Accumulator> got = row.byRunsAlone
+                                         ? ClimbBySegments(row.need, row.start, row.gain, row.steps)
+                                         : Climb(row.need, row.start, row.gain, row.steps);
+    ASSERT_FALSE(loop.overflow);
+    ASSERT_THAT(got, HoldsValue(testing::_));
+    EXPECT_THAT(*got.value(), SameBitsAs(*loop.need));
+  }
+  const struct {
+    const char* name;
+    double pure, experience;
+    int gain;
+  } spendings[] = {
+      // Less than nothing left covers no step: the loop takes none.
+      {"a run of rounded costs takes only covered steps", 1e16, -1e22, 50},
+      {"a run of one cost takes only covered steps", 1e18, -1e30, 50},
+  };
+  for (const auto& row : spendings) {
+    SCOPED_TRACE(row.name);
+    const tests::Spending loop = tests::SpendLoop(row.pure, row.experience, row.gain);
+    const Checked<Spent> got = SpendBySegments(row.pure, row.experience, row.gain);
+    ASSERT_FALSE(loop.overflow);
+    ASSERT_TRUE(got.ok());
+    EXPECT_THAT(got.value().value, SameBitsAs(loop.value));
+    EXPECT_THAT(got.value().left, SameBitsAs(loop.left));
+  }
 }
 
 }  // namespace
