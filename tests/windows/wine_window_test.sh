@@ -520,10 +520,10 @@ done
 
 # --- Windows' high-contrast colours ----------------------------------------------------------
 # Every caption, and a box's text, stands out from what is behind it by at least 4.5:1 in every
-# mode and in the About window, measured on the screen (tests/windows/contrast.py).
+# mode and in the About window, measured on the screen (tests/contrast.py).
 measure_contrast() {  # shot, left, top, mode, [box]
   local measured
-  measured=$(python3 "$here/windows/contrast.py" "$@") ||
+  measured=$(python3 "$here/contrast.py" "$@") ||
     fail "under Windows' high-contrast colours, $(grep '^FAIL' <<< "$measured" | sed 's/^FAIL: //') (mode $4; 0 is the About window)"
 }
 colours=high-contrast start_exe 96

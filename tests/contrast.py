@@ -15,7 +15,7 @@ import subprocess
 import sys
 from collections import Counter
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from written_out import WINDOWS, place_of  # noqa: E402
 
 MEASURED = {"label", "option button", "command button"}
