@@ -51,12 +51,12 @@ RUN_PACKAGES=(qt6-qpa-plugins fonts-nanum)
 
 # What the tests need besides: GoogleTest, GoogleMock and Google Benchmark, clang's libFuzzer
 # and sanitizers, the package checks, a real X11 display with a window manager to drive and
-# Qt's gtk3 platform theme to dress it in GNOME's dark theme, and the web page's build, its
+# Qt's gtk3 and qt6ct platform themes to dress it dark, and the web page's build, its
 # three browser engines and the npm that installs its judges and Firefox's driver
 # (scripts/judges.sh).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev dpkg-dev
                desktop-file-utils appstream xvfb x11-utils xdotool openbox metacity wmctrl imagemagick
-               qt6-gtk-platformtheme lintian devscripts emscripten zip chromium chromium-driver
+               qt6-gtk-platformtheme qt6ct lintian devscripts emscripten zip chromium chromium-driver
                python3-selenium npm firefox-esr webkit2gtk-driver)
 
 # What the web page needs: Debian's Emscripten, the SVG renderer that draws its icons, and zip

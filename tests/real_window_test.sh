@@ -53,39 +53,47 @@ for mode in 1 2 3 4 5; do
   python3 "$(dirname "$0")/focus_walk.py" "$main" "$menu" "$mode" || fail "the focus order of mode $mode"
 done
 
-# Under GNOME's dark theme (Adwaita dark, through Qt's gtk3 platform theme) every caption and a
-# box's text stands out from what is behind it by at least 4.5:1, measured on the screen
-# (tests/contrast.py), in every mode and in the About window.
-wmctrl -i -c "$main"
-wait_for_exit "$app"
-QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark start_program
-check_main_client_area "$main"
-xdotool type 1234
-key Tab  # the text measured without the caret in it
-for mode in 1 2 3 4 5; do
-  choose_item alt+m $((mode - 1))
-  import -window "$main" "$shots/mode$mode-dark.png" || fail "no screenshot of mode $mode, dark"
-  # A theme that did not load would leave the light default, and every contrast as before.
-  ground=$(convert "$shots/mode$mode-dark.png" -crop "1x1+4+$((menu + 4))" -format '%[fx:intensity]' info:)
-  awk -v g="$ground" 'BEGIN { exit !(g < 0.3) }' ||
-    fail "the gtk3 platform theme gave no dark window (its intensity $ground): is qt6-gtk-platformtheme installed?"
-  box=
-  ((mode == 1)) && box=txt_체력
-  measured=$(python3 "$(dirname "$0")/contrast.py" "$shots/mode$mode-dark.png" 0 "$menu" "$mode" $box) ||
-    fail "under Adwaita dark, $(grep '^FAIL' <<< "$measured" | sed 's/^FAIL: //') (mode $mode)"
-done
-choose_maker
-if until_true 10 has_window '^Orvane$'; then
-  about=$(about_window)
-  sleep 0.3
-  import -window "$about" "$shots/about-dark.png" || fail "no screenshot of the About window, dark"
-  measured=$(python3 "$(dirname "$0")/contrast.py" "$shots/about-dark.png" 0 0 0) ||
-    fail "under Adwaita dark, $(grep '^FAIL' <<< "$measured" | sed 's/^FAIL: //') (the About window)"
-  key Escape
-  until_true 10 no_window '^Orvane$' || fail "Escape left the About window open, dark"
-else
-  fail "no About window under Adwaita dark"
-fi
+# Under a dark theme every caption and a box's text stands out from what is behind it by at
+# least 4.5:1, measured on the screen (tests/contrast.py), in every mode and in the About
+# window: GNOME's Adwaita dark, through Qt's gtk3 platform theme, and qt6ct's darker scheme.
+check_contrast_in() {  # name of the theme; the program's environment is the caller's
+  local mode box ground measured
+  wmctrl -i -c "$main"
+  wait_for_exit "$app"
+  start_program
+  check_main_client_area "$main"
+  xdotool type 1234
+  key Tab  # the text measured without the caret in it
+  for mode in 1 2 3 4 5; do
+    choose_item alt+m $((mode - 1))
+    import -window "$main" "$shots/mode$mode-$1.png" || fail "no screenshot of mode $mode, $1"
+    # A theme that did not load would leave the light default, and every contrast as before.
+    ground=$(convert "$shots/mode$mode-$1.png" -crop "1x1+4+$((menu + 4))" -format '%[fx:intensity]' info:)
+    awk -v g="$ground" 'BEGIN { exit !(g < 0.3) }' ||
+      fail "$1 gave no dark window (its intensity $ground): is its platform theme installed?"
+    box=
+    ((mode == 1)) && box=txt_체력
+    measured=$(python3 "$(dirname "$0")/contrast.py" "$shots/mode$mode-$1.png" 0 "$menu" "$mode" $box) ||
+      fail "under $1, $(grep '^FAIL' <<< "$measured" | sed 's/^FAIL: //') (mode $mode)"
+  done
+  choose_maker
+  if until_true 10 has_window '^Orvane$'; then
+    about=$(about_window)
+    sleep 0.3
+    import -window "$about" "$shots/about-$1.png" || fail "no screenshot of the About window, $1"
+    measured=$(python3 "$(dirname "$0")/contrast.py" "$shots/about-$1.png" 0 0 0) ||
+      fail "under $1, $(grep '^FAIL' <<< "$measured" | sed 's/^FAIL: //') (the About window)"
+    key Escape
+    until_true 10 no_window '^Orvane$' || fail "Escape left the About window open, $1"
+  else
+    fail "no About window under $1"
+  fi
+}
+QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark check_contrast_in adwaita-dark
+mkdir -p "$scratch/config/qt6ct"
+printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
+  > "$scratch/config/qt6ct/qt6ct.conf"
+QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$scratch/config check_contrast_in qt6ct-darker
 wmctrl -i -c "$main"
 wait_for_exit "$app"
 start_program
