@@ -233,15 +233,9 @@ void MainWindow::ApplyOutcome(const calc::CalcOutcome& outcome) {
       QLabel* label = captions_[Index(std::get<calc::Caption>(assignment.target))];
       label->setText(text);
       if (label->property("autoSize").toBool()) label->adjustSize();
-      // The label's new caption renames the box it labels.
-      if (QWidget* labelled = label->buddy()) {
-        for (const PanelLayout& panel : MainPanels()) {
-          for (const ControlRow& row : panel.controls) {
-            if (labelled->objectName() == Utf8(row.name)) {
-              labelled->setAccessibleName(Utf8(SpokenName(panel.controls, row, assignment.text)));
-            }
-          }
-        }
+      const auto renamed = RenamedBy(label->objectName().toStdString(), assignment.text);
+      if (QWidget* labelled = label->buddy(); labelled && renamed) {
+        labelled->setAccessibleName(Utf8(renamed->spokenName));
       }
     }
   }

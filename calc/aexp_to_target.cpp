@@ -32,7 +32,7 @@ CalcOutcome CalcAexpToTarget(std::uint8_t currentLevel, std::uint8_t targetLevel
   const SecondClass* row = FindSecondClass(secondClass);
   if (row == nullptr) return CalcOutcome{{}, {{kResultBox, ""}}};
   const double amount = CumulativeAbilityExp(*row, targetLevel - 1) - aexp;
-  if (amount < 0) return Refusal(notice_text::kBadAmount, "ERROR");
+  if (amount < 0) return Refusal(notice_text::kBadAmount, notice_text::kUpperErrorTitle);
   return CalcOutcome{{}, {{kResultBox, NumberText(amount)}}};
 }
 

@@ -37,6 +37,11 @@ inline constexpr const char* kLevelsOutOfOrder =
 inline constexpr const char* kBadAexp = "AEXP가 잘못되었습니다. 다시 입력해 주십시요";
 inline constexpr const char* kBadAmount = "AEXP가 잘못되었군요.. 다시 입력해주세요";
 
+// The titles a refusal may carry besides the program's name.
+inline constexpr const char* kErrorTitle = "Error!";
+inline constexpr const char* kNoTitle = "No.!";
+inline constexpr const char* kUpperErrorTitle = "ERROR";
+
 inline constexpr std::array<std::string_view, 17> kAll{
     kTooLarge,      kDivisionByZero, kHpBelow,         kMpBelow,        kHpOrMpBelow,
     kAboveCaps,     kPointsDown,     kBelowBaseHp,     kNoUnit,         kNegativeUnit,

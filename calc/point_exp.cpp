@@ -33,14 +33,14 @@ Checked<CalcOutcome> CalcPointExp(int classIndex, double pureHp, double unit,
                                   const StatPoints& currentPoints, const StatPoints& targetPoints) {
   // Current and target values are held to the same caps.
   if (AboveCaps(classIndex, currentPoints) || AboveCaps(classIndex, targetPoints)) {
-    return Refusal(notice_text::kAboveCaps, "Error!");
+    return Refusal(notice_text::kAboveCaps, notice_text::kErrorTitle);
   }
 
   int pointsNeeded = 0;
   for (int i = 0; i < kStatCount; ++i) {
     if (targetPoints[i] < currentPoints[i]) {
       // An empty target box reads as 0 and means the stat is not being raised.
-      if (targetPoints[i] != 0) return Refusal(notice_text::kPointsDown, "Error!");
+      if (targetPoints[i] != 0) return Refusal(notice_text::kPointsDown, notice_text::kErrorTitle);
     } else {
       pointsNeeded += targetPoints[i] - currentPoints[i];
     }
@@ -50,9 +50,9 @@ Checked<CalcOutcome> CalcPointExp(int classIndex, double pureHp, double unit,
     return Refusal(notice_text::kBelowBaseHp, "Error");
   }
   if (unit == 0) {
-    return Refusal(notice_text::kNoUnit, "No.!");
+    return Refusal(notice_text::kNoUnit, notice_text::kNoTitle);
   }
-  if (unit < 0) return Refusal(notice_text::kNegativeUnit, "ERROR");
+  if (unit < 0) return Refusal(notice_text::kNegativeUnit, notice_text::kUpperErrorTitle);
 
   const Checked<std::int32_t> fullChunks = IntQuotient(pointsNeeded, unit);
   if (!fullChunks.ok()) return fullChunks.fault();

@@ -39,4 +39,18 @@ std::string SpokenName(std::span<const ControlRow> rows, const ControlRow& contr
   return SpokenName(rows, control, label ? label->caption : control.caption);
 }
 
+std::optional<Renamed> RenamedBy(std::string_view label, std::string_view newCaption) {
+  for (const PanelLayout& panel : MainPanels()) {
+    for (const ControlRow& row : panel.controls) {
+      if (label != row.name || !row.labelFor) continue;
+      for (const ControlRow& box : panel.controls) {
+        if (std::string_view(box.name) == row.labelFor) {
+          return Renamed{.box = &box, .spokenName = SpokenName(panel.controls, box, newCaption)};
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace orvane::layout

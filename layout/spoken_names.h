@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,5 +28,13 @@ std::string SpokenName(std::span<const ControlRow> rows, const ControlRow& contr
 
 // The same with the label's caption from the rows.
 std::string SpokenName(std::span<const ControlRow> rows, const ControlRow& control);
+
+// A label of the main window that a calculation gives a new caption renames the box it labels:
+// that box and its new name, or nothing where the label names no box.
+struct Renamed {
+  const ControlRow* box;
+  std::string spokenName;
+};
+std::optional<Renamed> RenamedBy(std::string_view label, std::string_view newCaption);
 
 }  // namespace orvane::layout

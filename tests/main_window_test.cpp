@@ -87,7 +87,7 @@ class MainWindowTest : public QObject {
   void cleanup() { window_.reset(); }
 
   void startsInModeOneWithEverythingEmpty() {
-    QCOMPARE(window_->windowTitle(), QString("Orvane(v1.11)"));
+    QCOMPARE(window_->windowTitle(), WrittenOut()["main"].toObject()["caption"].toString());
     QCOMPARE(VisiblePanels(), QStringList{"현재_경험치_체마계산"});
     QCOMPARE(Find<QLabel>("lbl_mode")->text(), QString("현재 모드 : 현재 경험치로 체/마 계산"));
     for (QLineEdit* box : window_->findChildren<QLineEdit*>()) QVERIFY(box->text().isEmpty());

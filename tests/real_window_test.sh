@@ -12,7 +12,7 @@ source "$(dirname "$0")/x11_session.sh"
 mkdir -p "$shots"
 start_display
 
-main_title='^Orvane.v1\.11.$'
+main_title=$(python3 "$(dirname "$0")/written_out.py" title)
 app=
 start_program() {  # [scale]
   QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=${1:-1} "$program" &

@@ -248,7 +248,7 @@ class WindowLookTest : public QObject {
     orvane::app::MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), QString("Orvane(v1.11)"));
+    QCOMPARE(window.windowTitle(), WrittenOut()["main"].toObject()["caption"].toString());
     QCOMPARE(window.centralWidget()->size(), QSize(586, 433));
     QCOMPARE(window.centralWidget()->y(), window.menuBar()->height());
     // Each panel as it is when its mode is shown, the first time and again.

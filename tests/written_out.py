@@ -5,6 +5,8 @@ for the Python and shell tests.
 
     written_out.py place NAME...   each control's place in its window's client area, in twips:
                                    "NAME MODE LEFT TOP WIDTH HEIGHT" (MODE 0 for the About window)
+    written_out.py title           the main window's caption, as a pattern of a whole window
+                                   name for grep -E (its brackets and dots matched as any)
 """
 import json
 import os
@@ -52,6 +54,9 @@ def stops_of(mode):
 
 
 if __name__ == "__main__":
+    if sys.argv[1:] == ["title"]:
+        print("^" + "".join(c if c.isalnum() else "." for c in WINDOWS["main"]["caption"]) + "$")
+        sys.exit(0)
     if len(sys.argv) < 3 or sys.argv[1] != "place":
         sys.exit(__doc__)
     for name in sys.argv[2:]:

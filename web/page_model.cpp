@@ -260,14 +260,9 @@ std::string OutcomeJson(const calc::CalcOutcome& outcome) {
             : NameOf<calc::Caption, &ControlRow::captionOf>(
                   std::get<calc::Caption>(assignment.target));
     json.Open('{').Key("target").Text(target).Key("text").Text(assignment.text);
-    // A label's new caption renames the box it labels.
-    if (const ControlRow* label = FindRow(target); label && label->labelFor) {
-      for (const PanelLayout& panel : layout::MainPanels()) {
-        if (const ControlRow* box = RowNamed(panel.controls, label->labelFor)) {
-          json.Key("renames").Text(box->name);
-          json.Key("spokenName").Text(layout::SpokenName(panel.controls, *box, assignment.text));
-        }
-      }
+    if (const auto renamed = layout::RenamedBy(target, assignment.text)) {
+      json.Key("renames").Text(renamed->box->name);
+      json.Key("spokenName").Text(renamed->spokenName);
     }
     json.Close('}');
   }

@@ -91,6 +91,7 @@ OPTIONS = {
 sys.path.insert(0, os.path.join(TOP, "tests"))
 from written_out import WINDOWS  # noqa: E402
 # The mode menu's items: item, caption, the panel it shows, the mode label's caption.
+CAPTION = WINDOWS["main"]["caption"]
 MODES = [(m["item"], m["itemCaption"], m["panel"], m["modeCaption"]) for m in WINDOWS["main"]["modes"]]
 PANELS = {m["panel"]: tuple(m["place"]) for m in WINDOWS["main"]["modes"]}
 FOCUS_ORDERS = [m["focusOrder"] for m in WINDOWS["main"]["modes"]]
@@ -518,7 +519,7 @@ def check_cases_at_once(page):
 
 def check_layout(page):
     page.open()
-    expect(page.js("return document.title") == "Orvane(v1.11)", "the page's title is the main window's caption")
+    expect(page.js("return document.title") == CAPTION, "the page's title is the main window's caption")
     client = page.js("const r = document.getElementById('client').getBoundingClientRect(); return [r.width, r.height]")
     expect(near(client[0], 8790 / 15) and near(client[1], 6495 / 15), f"the client area is {client}")
     label = page.rect("lbl_mode")
@@ -810,7 +811,7 @@ def check_offline(page, server):
         # A link to the page with a query opens it offline too.
         page.url = server.url + "?from=link"
         page.open()
-        expect(page.js("return document.title") == "Orvane(v1.11)", "offline, the page with a query does not open")
+        expect(page.js("return document.title") == CAPTION, "offline, the page with a query does not open")
     finally:
         page.url = server.url
         server.start()
@@ -1036,7 +1037,7 @@ def check_names(page):
         checked = page.js("return [...document.querySelectorAll('#mode-items [role=menuitemradio]')].map((i) => i.getAttribute('aria-checked'))")
         expect(checked == ["true" if m == mode else "false" for m in range(5)], f"mode {mode + 1}: the mode menu marks {checked}")
     roles = page.js("return [document.querySelector('#main h1').textContent, [...document.querySelectorAll('h1')].length, getComputedStyle(document.querySelector('#main h1')).fontSize]")
-    expect(roles[:2] == ["Orvane(v1.11)", 1], f"the page's one heading reads {roles}")
+    expect(roles[:2] == [CAPTION, 1], f"the page's one heading reads {roles}")
     menus = page.js("return [...document.querySelectorAll('[role=menubar] > *')].map((n) => n.getAttribute('role'))")
     expect(menus == ["menuitem", "menuitem"], f"the menu bar holds {menus}")
     page.by_id("mode").click()
@@ -1287,7 +1288,7 @@ def check_installable(server):
     with open(os.path.join(PAGE, "index.html"), encoding="utf-8") as file:
         html = file.read()
     expect('<html lang="ko">' in html, "the page's language is not Korean")
-    expect("<title>Orvane(v1.11)</title>" in html, "the page's static title is not the main window's caption")
+    expect(f"<title>{CAPTION}</title>" in html, "the page's static title is not the main window's caption")
     description = re.search(r'<meta name="description" content="([^"]+)">', html)
     expect(description and re.search("[가-힣]", description.group(1)), "the page has no description")
     expect(re.search(r'<meta name="theme-color" content="#[0-9a-f]{6}">', html), "the page has no theme colour")

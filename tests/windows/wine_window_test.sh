@@ -26,7 +26,8 @@ export WINEDEBUG=-all
 screen_size=1600x1200
 start_display
 
-main_title='^Orvane.v1\.11.$'
+main_title=$(python3 "$here/written_out.py" title)
+main_caption=$(python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); from written_out import WINDOWS; print(WINDOWS["main"]["caption"])' "$here")
 high_contrast=("Window 0 0 0" "WindowText 255 255 255" "ButtonFace 0 0 0" "ButtonText 255 255 255"
   "ButtonHilight 255 255 255" "ButtonLight 255 255 255" "ButtonShadow 128 128 128"
   "ButtonDkShadow 255 255 255" "GrayText 63 242 0" "Hilight 26 235 255" "HilightText 0 0 0"
@@ -79,7 +80,7 @@ start_exe() {  # dpi, [trace: record the files the program opens]
     'BEGIN { printf "main window after %.2f s at %d dpi\n", b - a, d }'
   # It opens active and in the foreground by itself: nothing here activates it.
   until_true 10 active_is "$main" || fail "the main window did not open active at $1 dpi"
-  main_hwnd=$(handle "$(probe_window "Orvane(v1.11)")")
+  main_hwnd=$(handle "$(probe_window "$main_caption")")
   until_true 5 is_foreground "$main_hwnd" ||
     fail "the main window is not the foreground window at $1 dpi (Windows names $(foreground))"
 }
@@ -160,7 +161,7 @@ while read -r name; do
       fail "the program opened $name, a builder's folder" ;;
   esac
 done <<< "$opened"
-main_line=$(probe_window "Orvane(v1.11)")
+main_line=$(probe_window "$main_caption")
 echo "probe: $main_line"
 # A window of its own with a taskbar button: no owner, no tool window.
 has_styles "the main window" "$main_line" caption=1 thickframe=1 minimizebox=1 maximizebox=1 \
@@ -439,7 +440,7 @@ caption_inside() {  # file, what, x, y, width, height, [indent: where the text b
 # The main window's client area at a dpi: its twips size at that scale under its menu bar.
 check_main_at() {  # dpi
   local dpi=$1 line client
-  line=$(probe_window "Orvane(v1.11)")
+  line=$(probe_window "$main_caption")
   [ "$(probe_list | sed -n 's/^dpi //p')" = "$dpi" ] || fail "wine does not run at $dpi dpi"
   client=$(field "$line" client)
   within_one "${client%x*}" "$(scaled 586 "$dpi")" ||
@@ -562,7 +563,7 @@ stop_display
 screen_size=1024x768
 start_display
 start_exe 192
-line=$(probe_window "Orvane(v1.11)")
+line=$(probe_window "$main_caption")
 echo "probe on a small screen: $line"
 # Its frame, as Windows has it, wholly within the screen, to the pixel.
 frame_within "$(field "$line" frame)" "$(workarea)" ||
