@@ -9,10 +9,10 @@ namespace orvane::calc {
 CalcOutcome CalcAbilityExp(std::uint8_t level, std::uint8_t secondClass) {
   constexpr Box kResultBox = Box::AbilityExp;
   const SecondClass* row = FindSecondClass(secondClass);
-  if (row == nullptr) return CalcOutcome{{}, {{kResultBox, "0"}}};
+  if (row == nullptr) return CalcOutcome{.assignments = {{kResultBox, "0"}}};
   const double value =
       level == 1 ? row->firstLevelExp() : AbilityCubic(*row, level) - AbilityCubic(*row, level - 1);
-  return CalcOutcome{{}, {{kResultBox, NumberText(value)}}};
+  return CalcOutcome{.assignments = {{kResultBox, NumberText(value)}}};
 }
 
 }  // namespace orvane::calc

@@ -13,7 +13,7 @@ constexpr Box kResultBox = Box::NeededAexp;
 constexpr int kLevelLimit = 99;  // levels run from 1 to 98
 
 CalcOutcome Refusal(const char* text, const char* title, NoticeIcon icon = NoticeIcon::Critical) {
-  return CalcOutcome{{Notice{text, title, icon}}, {}};
+  return CalcOutcome{.notices = {Notice{.text = text, .title = title, .icon = icon}}};
 }
 
 bool ValidLevel(int level) { return level > 0 && level < kLevelLimit; }
@@ -30,10 +30,10 @@ CalcOutcome CalcAexpToTarget(std::uint8_t currentLevel, std::uint8_t targetLevel
   if (aexp < 0) return Refusal(notice_text::kBadAexp, "Error");
 
   const SecondClass* row = FindSecondClass(secondClass);
-  if (row == nullptr) return CalcOutcome{{}, {{kResultBox, ""}}};
+  if (row == nullptr) return CalcOutcome{.assignments = {{kResultBox, ""}}};
   const double amount = CumulativeAbilityExp(*row, targetLevel - 1) - aexp;
   if (amount < 0) return Refusal(notice_text::kBadAmount, notice_text::kUpperErrorTitle);
-  return CalcOutcome{{}, {{kResultBox, NumberText(amount)}}};
+  return CalcOutcome{.assignments = {{kResultBox, NumberText(amount)}}};
 }
 
 }  // namespace orvane::calc

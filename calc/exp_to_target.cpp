@@ -11,12 +11,10 @@ namespace orvane::calc {
 
 namespace {
 
-CalcOutcome Refusal(const char* text) {
-  return CalcOutcome{{Notice{text, {}, NoticeIcon::None}}, {}};
-}
+CalcOutcome Refusal(const char* text) { return CalcOutcome{.notices = {Notice{.text = text}}}; }
 
 CalcOutcome Result(Accumulator need) {
-  return CalcOutcome{{}, {{Box::NeededExp, NumberText(need)}}};
+  return CalcOutcome{.assignments = {{Box::NeededExp, NumberText(need)}}};
 }
 
 Checked<CalcOutcome> SinglePhase(double current, double target, int gain, const char* refusal) {

@@ -65,11 +65,10 @@ std::optional<Reached> SpendInClosedForm(double pure, double experience, int gai
 Checked<CalcOutcome> SpendOutcome(double pure, double experience, const PureKind& kind) {
   const Checked<Reached> reached = Spend(pure, experience, kind.gain);
   if (!reached.ok()) return reached.fault();
-  return CalcOutcome{{},
-                     {{kind.reachedBox, NumberText(reached.value().value)},
-                      {Box::LeftExp, NumberText(reached.value().left)},
-                      {kind.emptiedBox, ""},
-                      {Caption::LeftExp, kind.leftCaption}}};
+  return CalcOutcome{.assignments = {{kind.reachedBox, NumberText(reached.value().value)},
+                                     {Box::LeftExp, NumberText(reached.value().left)},
+                                     {kind.emptiedBox, ""},
+                                     {Caption::LeftExp, kind.leftCaption}}};
 }
 
 }  // namespace

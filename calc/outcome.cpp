@@ -7,7 +7,7 @@ namespace orvane::calc {
 Notice FaultNotice(Fault fault) {
   const char* text =
       fault == Fault::DivisionByZero ? notice_text::kDivisionByZero : notice_text::kTooLarge;
-  return Notice{text, kApplicationTitle, NoticeIcon::Critical};
+  return Notice{.text = text, .title = kApplicationTitle, .icon = NoticeIcon::Critical};
 }
 
 const char* IconName(NoticeIcon icon) {
@@ -24,7 +24,7 @@ const char* IconName(NoticeIcon icon) {
 
 CalcOutcome ShownOutcome(const Checked<CalcOutcome>& result) {
   if (result.ok()) return result.value();
-  return CalcOutcome{{FaultNotice(result.fault())}, {}};
+  return CalcOutcome{.notices = {FaultNotice(result.fault())}};
 }
 
 }  // namespace orvane::calc

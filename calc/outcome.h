@@ -19,7 +19,7 @@ enum class NoticeIcon { None, Critical, Information };
 // One modal message box with a single OK button.
 struct Notice {
   std::string text;
-  std::optional<std::string> title;  // the application title when absent
+  std::optional<std::string> title = std::nullopt;  // the application title when absent
   NoticeIcon icon = NoticeIcon::None;
 
   bool operator==(const Notice&) const = default;
@@ -36,8 +36,8 @@ struct Assignment {
 
 // What a calculator hands back: notices to show first, then assignments to make, in order.
 struct CalcOutcome {
-  std::vector<Notice> notices;
-  std::vector<Assignment> assignments;
+  std::vector<Notice> notices = {};
+  std::vector<Assignment> assignments = {};
 
   bool operator==(const CalcOutcome&) const = default;
 };

@@ -15,9 +15,9 @@ namespace {
 
 // A refused input: its notice, the request to enter again, and the old result removed.
 CalcOutcome Refusal(const char* text, const char* title) {
-  return CalcOutcome{{Notice{text, title, NoticeIcon::Critical},
-                      Notice{notice_text::kEnterAgain, {}, NoticeIcon::None}},
-                     {{Box::PointExp, ""}}};
+  return CalcOutcome{.notices = {Notice{.text = text, .title = title, .icon = NoticeIcon::Critical},
+                                 Notice{.text = notice_text::kEnterAgain}},
+                     .assignments = {{Box::PointExp, ""}}};
 }
 
 bool AboveCaps(int classIndex, const StatPoints& points) {
@@ -76,7 +76,7 @@ Checked<CalcOutcome> CalcPointExp(int classIndex, double pureHp, double unit,
     if (!climbed.ok()) return climbed.fault();
     total = climbed.value();
   }
-  return CalcOutcome{{}, {{Box::PointExp, NumberText(total)}}};
+  return CalcOutcome{.assignments = {{Box::PointExp, NumberText(total)}}};
 }
 
 }  // namespace orvane::calc

@@ -63,9 +63,9 @@ struct MenuRow {
   const char* name;
   const char* caption;
 };
-inline constexpr MenuRow kModeMenu{"mode", "모드변경(&M)"};
-inline constexpr MenuRow kHelpMenu{"help", "도움말(&H)"};
-inline constexpr MenuRow kMakerItem{"maker", "만든사람"};
+inline constexpr MenuRow kModeMenu{.name = "mode", .caption = "모드변경(&M)"};
+inline constexpr MenuRow kHelpMenu{.name = "help", .caption = "도움말(&H)"};
+inline constexpr MenuRow kMakerItem{.name = "maker", .caption = "만든사람"};
 
 // The one button of every notice.
 inline constexpr const char* kNoticeOkCaption = "확인";

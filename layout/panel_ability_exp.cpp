@@ -33,9 +33,12 @@ constexpr const char* kFocusOrder[] = {
 }  // namespace
 
 const PanelLayout& AbilityExpPanel() {
-  static constexpr PanelLayout kPanel{
-      Mode::AbilityExp,        "어빌리티", "현재 모드 : 그 어빌때의 필요어빌리티 구하기",
-      {600, 1080, 7455, 4935}, kControls,  kFocusOrder};
+  static constexpr PanelLayout kPanel{.mode = Mode::AbilityExp,
+                                      .name = "어빌리티",
+                                      .modeCaption = "현재 모드 : 그 어빌때의 필요어빌리티 구하기",
+                                      .place = {600, 1080, 7455, 4935},
+                                      .controls = kControls,
+                                      .focusOrder = kFocusOrder};
   return kPanel;
 }
 

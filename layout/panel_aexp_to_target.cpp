@@ -37,9 +37,12 @@ constexpr const char* kFocusOrder[] = {
 }  // namespace
 
 const PanelLayout& AexpToTargetPanel() {
-  static constexpr PanelLayout kPanel{
-      Mode::AexpToTarget,      "총어빌리티", "현재 모드 : 목표어빌까지의 필요경험치",
-      {600, 1200, 7575, 4935}, kControls,    kFocusOrder};
+  static constexpr PanelLayout kPanel{.mode = Mode::AexpToTarget,
+                                      .name = "총어빌리티",
+                                      .modeCaption = "현재 모드 : 목표어빌까지의 필요경험치",
+                                      .place = {600, 1200, 7575, 4935},
+                                      .controls = kControls,
+                                      .focusOrder = kFocusOrder};
   return kPanel;
 }
 

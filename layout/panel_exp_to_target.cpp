@@ -36,12 +36,12 @@ constexpr const char* kFocusOrder[] = {
 }  // namespace
 
 const PanelLayout& ExpToTargetPanel() {
-  static constexpr PanelLayout kPanel{Mode::ExpToTarget,
-                                      "목표체마까지의경험치",
-                                      "현재 모드 : 목표체마까지의 경험치 계산",
-                                      {720, 1200, 7215, 4695},
-                                      kControls,
-                                      kFocusOrder};
+  static constexpr PanelLayout kPanel{.mode = Mode::ExpToTarget,
+                                      .name = "목표체마까지의경험치",
+                                      .modeCaption = "현재 모드 : 목표체마까지의 경험치 계산",
+                                      .place = {720, 1200, 7215, 4695},
+                                      .controls = kControls,
+                                      .focusOrder = kFocusOrder};
   return kPanel;
 }
 

@@ -36,12 +36,12 @@ constexpr const char* kFocusOrder[] = {
 }  // namespace
 
 const PanelLayout& HpFromExpPanel() {
-  static constexpr PanelLayout kPanel{Mode::HpFromExp,
-                                      "현재_경험치_체마계산",
-                                      "현재 모드 : 현재 경험치로 체/마 계산",
-                                      {720, 1200, 7215, 4695},
-                                      kControls,
-                                      kFocusOrder};
+  static constexpr PanelLayout kPanel{.mode = Mode::HpFromExp,
+                                      .name = "현재_경험치_체마계산",
+                                      .modeCaption = "현재 모드 : 현재 경험치로 체/마 계산",
+                                      .place = {720, 1200, 7215, 4695},
+                                      .controls = kControls,
+                                      .focusOrder = kFocusOrder};
   return kPanel;
 }
 

@@ -77,12 +77,13 @@ constexpr const char* kFocusOrder[] = {
 
 const PanelLayout& PointExpPanel() {
   static constexpr PanelLayout kPanel{
-      Mode::PointExp,
-      "포인트",
-      "현재 모드 : 현재 포인트에서 목표포인트까지 n개씩 끊어서 포인트 살때 드는 경험치",
-      {720, 1200, 7215, 4695},
-      kControls,
-      kFocusOrder};
+      .mode = Mode::PointExp,
+      .name = "포인트",
+      .modeCaption =
+          "현재 모드 : 현재 포인트에서 목표포인트까지 n개씩 끊어서 포인트 살때 드는 경험치",
+      .place = {720, 1200, 7215, 4695},
+      .controls = kControls,
+      .focusOrder = kFocusOrder};
   return kPanel;
 }
 

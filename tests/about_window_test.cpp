@@ -216,7 +216,8 @@ class AboutWindowTest : public QObject {
       aboutClosed = !about || !about->isVisible();
       return QString();
     });
-    main_->ApplyOutcome(orvane::calc::CalcOutcome{{orvane::calc::Notice{"알림", {}, {}}}, {}});
+    main_->ApplyOutcome(
+        orvane::calc::CalcOutcome{.notices = {orvane::calc::Notice{.text = "알림"}}});
     QCOMPARE(watcher.seen.size(), std::size_t{1});
     QCOMPARE(watcher.seen.front().probe, QString());
     QCOMPARE(modality, Qt::WindowModal);

@@ -21,8 +21,10 @@ const Notice kNegative{"AEXP가 잘못되었습니다. 다시 입력해 주십�
                        NoticeIcon::Critical};
 const Notice kTooMuch{"AEXP가 잘못되었군요.. 다시 입력해주세요", "ERROR", NoticeIcon::Critical};
 
-CalcOutcome Shows(const char* text) { return CalcOutcome{{}, {{Box::NeededAexp, text}}}; }
-CalcOutcome Refuses(const Notice& notice) { return CalcOutcome{{notice}, {}}; }
+CalcOutcome Shows(const char* text) {
+  return CalcOutcome{.assignments = {{Box::NeededAexp, text}}};
+}
+CalcOutcome Refuses(const Notice& notice) { return CalcOutcome{.notices = {notice}}; }
 
 TEST(CalcAexpToTarget, ChecksInOrderThenSubtracts) {
   const struct {

@@ -229,8 +229,8 @@ TEST(Clicks, AFaultyBoxStopsTheClickBeforeTheCalculator) {
 TEST(Clicks, AFaultIsShownAsItsOwnNoticeAlone) {
   const Notice overflow{"값이 너무 커서 계산할 수 없습니다", "Orvane", NoticeIcon::Critical};
   const Notice byZero{"0으로 나눌 수 없습니다", "Orvane", NoticeIcon::Critical};
-  EXPECT_EQ(ShownOutcome(Fault::Overflow), (CalcOutcome{{overflow}, {}}));
-  EXPECT_EQ(ShownOutcome(Fault::DivisionByZero), (CalcOutcome{{byZero}, {}}));
+  EXPECT_EQ(ShownOutcome(Fault::Overflow), (CalcOutcome{.notices = {overflow}}));
+  EXPECT_EQ(ShownOutcome(Fault::DivisionByZero), (CalcOutcome{.notices = {byZero}}));
 }
 
 }  // namespace

@@ -442,7 +442,9 @@ TEST(Differential, StatPointPurchase) {
     if (total.overflow) {
       EXPECT_THAT(outcome, IsFault(Fault::Overflow));
     } else {
-      EXPECT_THAT(outcome, HoldsValue(CalcOutcome{{}, {{Box::PointExp, NumberText(total.need)}}}));
+      EXPECT_THAT(
+          outcome,
+          HoldsValue(CalcOutcome{.assignments = {{Box::PointExp, NumberText(total.need)}}}));
     }
   }
 }

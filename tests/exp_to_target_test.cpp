@@ -23,8 +23,8 @@ const Notice kMpRefusal{"목표마력이 현재마력보다 낮을 수는 없습
 const Notice kBothRefusal{
     "목표체력이나 목표마력이 현재체력 또는 현재마력보다 낮을 수는 없습니다", {}, NoticeIcon::None};
 
-CalcOutcome Shows(const char* text) { return CalcOutcome{{}, {{Box::NeededExp, text}}}; }
-CalcOutcome Refuses(const Notice& notice) { return CalcOutcome{{notice}, {}}; }
+CalcOutcome Shows(const char* text) { return CalcOutcome{.assignments = {{Box::NeededExp, text}}}; }
+CalcOutcome Refuses(const Notice& notice) { return CalcOutcome{.notices = {notice}}; }
 
 TEST(CalcExpToTarget, OneValue) {
   const struct {

@@ -475,10 +475,12 @@ class MainWindowTest : public QObject {
     NoticeWatcher watcher([this] { return Box("txt_나중체력")->text(); });
     Type("txt_마력", "keep");
     window_->ApplyOutcome(calc::CalcOutcome{
-        {calc::Notice{"첫째", {}, calc::NoticeIcon::None},
-         calc::Notice{"둘째", "Error!", calc::NoticeIcon::Critical},
-         calc::Notice{"셋째", "Error", calc::NoticeIcon::Information}},
-        {{calc::Box::LaterHp, "1150"}, {calc::Caption::LeftExp, "남은경험치(M)"}}});
+        .notices = {calc::Notice{.text = "첫째"},
+                    calc::Notice{
+                        .text = "둘째", .title = "Error!", .icon = calc::NoticeIcon::Critical},
+                    calc::Notice{
+                        .text = "셋째", .title = "Error", .icon = calc::NoticeIcon::Information}},
+        .assignments = {{calc::Box::LaterHp, "1150"}, {calc::Caption::LeftExp, "남은경험치(M)"}}});
     QCOMPARE(watcher.seen.size(), 3u);
     QCOMPARE(watcher.seen[0].text, QString("첫째"));
     QCOMPARE(watcher.seen[0].title, QString("Orvane"));
@@ -556,7 +558,12 @@ class MainWindowTest : public QObject {
         {.kind = ControlKind::TextBox, .name = "b", .box = calc::Box::LaterHp},
     };
     static constexpr const char* kOrder[] = {"a", "b"};
-    const PanelLayout broken[] = {{Mode::HpFromExp, "p", "", {}, kTwice, kOrder}};
+    const PanelLayout broken[] = {{.mode = Mode::HpFromExp,
+                                   .name = "p",
+                                   .modeCaption = "",
+                                   .place = {},
+                                   .controls = kTwice,
+                                   .focusOrder = kOrder}};
     const std::vector<std::string> problems = BindingProblems(broken);
     QVERIFY(std::find(problems.begin(), problems.end(), "box 3 is bound 2 times") !=
             problems.end());
@@ -924,7 +931,8 @@ class MainWindowTest : public QObject {
     // A notice's text is there for a screen reader too.
     NoticeWatcher watcher;
     window_->ApplyOutcome(calc::CalcOutcome{
-        {calc::Notice{"음수는 안됩니다", "ERROR", calc::NoticeIcon::Critical}}, {}});
+        .notices = {calc::Notice{
+            .text = "음수는 안됩니다", .title = "ERROR", .icon = calc::NoticeIcon::Critical}}});
     QCOMPARE(watcher.seen.size(), 1u);
     QVERIFY2(watcher.seen[0].accessibleTexts.contains("음수는 안됩니다"),
              qPrintable(watcher.seen[0].accessibleTexts.join('|')));

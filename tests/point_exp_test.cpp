@@ -17,9 +17,11 @@ namespace {
 const Notice kAgain{"다시 입력해주세요", {}, NoticeIcon::None};
 
 CalcOutcome Refused(const char* text, const char* title) {
-  return CalcOutcome{{Notice{text, title, NoticeIcon::Critical}, kAgain}, {{Box::PointExp, ""}}};
+  return CalcOutcome{
+      .notices = {Notice{.text = text, .title = title, .icon = NoticeIcon::Critical}, kAgain},
+      .assignments = {{Box::PointExp, ""}}};
 }
-CalcOutcome Shows(const char* text) { return CalcOutcome{{}, {{Box::PointExp, text}}}; }
+CalcOutcome Shows(const char* text) { return CalcOutcome{.assignments = {{Box::PointExp, text}}}; }
 
 const CalcOutcome kCaps =
     Refused("각 직업의 포인트를 확인해 주세요. 최대치가 넘은것이 있습니다", "Error!");
