@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "calc/climb_segments.h"
+#include "calc/climb_by_runs.h"
 #include "calc/game_rules.h"
 #include "calc/step_cost.h"
 
@@ -20,19 +20,19 @@ std::optional<double> ClimbInClosedForm(Accumulator need, double start, int gain
   const double base = need.value_or(0);
   if (!IsExactWhole(base) || !IsExactWhole(start)) return std::nullopt;
   if (IsNegativeZero(start)) return std::nullopt;
-  const auto s = static_cast<WideInt>(start);
-  const auto b = static_cast<WideInt>(base);
-  const WideInt n = steps;
+  const auto s = static_cast<Wide>(start);
+  const auto b = static_cast<Wide>(base);
+  const Wide n = steps;
 
   // The value runs from s to s + gain·n; every step's cost is 500 times a value before that.
-  const WideInt last = s + gain * (n - 1);
+  const Wide last = s + gain * (n - 1);
   if (!IsExactWhole(s + gain * n) || !IsExactWhole(kCostPerPoint * s) ||
       !IsExactWhole(kCostPerPoint * last)) {
     return std::nullopt;
   }
   // The running total is a convex function of the step count.
-  const WideInt vertex = LowestCostSteps(s, gain);
-  for (WideInt k : {WideInt{1}, n, vertex, vertex + 1}) {
+  const Wide vertex = LowestCostSteps(s, gain);
+  for (Wide k : {Wide{1}, n, vertex, vertex + 1}) {
     if (k >= 1 && k <= n && !IsExactWhole(b + StepCost(s, gain, k))) return std::nullopt;
   }
   return static_cast<double>(b + StepCost(s, gain, n));
@@ -58,7 +58,7 @@ Checked<Accumulator> Climb(Accumulator need, double start, int gain, std::int64_
   if (steps <= 0) return need;
   if (const auto exact = ClimbInClosedForm(need, start, gain, steps)) return Accumulator{*exact};
   // Short climbs (the stat points' chunks) are quicker taken step by step than reckoned.
-  if (steps >= kShortestReckonedClimb) return ClimbBySegments(need, start, gain, steps);
+  if (steps >= kShortestReckonedClimb) return ClimbByRuns(need, start, gain, steps);
   return ClimbOneStepAtATime(need, start, gain, steps);
 }
 

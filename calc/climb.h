@@ -14,7 +14,7 @@ namespace orvane::calc {
 // Adds the costs of `steps` steps from `start` to `need`, exactly as taking them one by one would:
 // need = need + 500 x v, then v = v + gain. Where every value involved stays a whole number
 // below 2^53 the sum is taken in closed form; otherwise a climb of 1000 steps or more goes by
-// runs of steps (ClimbBySegments), which spending experience shares, and a shorter one (the
+// runs of steps (ClimbByRuns), which spending experience shares, and a shorter one (the
 // stat points' chunks) step by step. Each gives the identical double.
 Checked<Accumulator> Climb(Accumulator need, double start, int gain, std::int64_t steps);
 

@@ -13,7 +13,6 @@
 
 namespace orvane::calc {
 
-using Wide = WideInt;
 __extension__ using UWide = unsigned __int128;
 
 // The sum of floor((a i + b) / m) for i in 0..n-1, with n, m >= 1, a, b >= 0, by Euclid's

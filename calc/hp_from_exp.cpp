@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "calc/climb_segments.h"
+#include "calc/climb_by_runs.h"
 #include "calc/game_rules.h"
 #include "calc/numeric.h"
 #include "calc/step_cost.h"
@@ -31,19 +31,19 @@ constexpr PureKind kMp{kMpGain, Box::LaterMp, Box::LaterHp, "남은경험치(M)"
 std::optional<Reached> SpendInClosedForm(double pure, double experience, int gain) {
   if (!IsExactWhole(pure) || !IsExactWhole(experience)) return std::nullopt;
   if (IsNegativeZero(pure) || IsNegativeZero(experience)) return std::nullopt;
-  const auto h = static_cast<WideInt>(pure);
-  const auto e = static_cast<WideInt>(experience);
-  const auto cost = [&](WideInt k) { return StepCost(h, gain, k); };
+  const auto h = static_cast<Wide>(pure);
+  const auto e = static_cast<Wide>(experience);
+  const auto cost = [&](Wide k) { return StepCost(h, gain, k); };
 
-  const WideInt vertex = LowestCostSteps(h, gain);
-  WideInt n = 0;
+  const Wide vertex = LowestCostSteps(h, gain);
+  Wide n = 0;
   if (cost(1) <= e) {
-    WideInt low = std::max(WideInt{1}, vertex);  // affordable: the totals fall until here
-    WideInt stride = 1;
+    Wide low = std::max(Wide{1}, vertex);  // affordable: the totals fall until here
+    Wide stride = 1;
     while (cost(low + stride) <= e) stride *= 2;
-    WideInt high = low + stride;  // not affordable
+    Wide high = low + stride;  // not affordable
     while (high - low > 1) {
-      const WideInt middle = low + (high - low) / 2;
+      const Wide middle = low + (high - low) / 2;
       (cost(middle) <= e ? low : high) = middle;
     }
     n = low;
@@ -55,7 +55,7 @@ std::optional<Reached> SpendInClosedForm(double pure, double experience, int gai
       !IsExactWhole(kCostPerPoint * (h + gain * n))) {
     return std::nullopt;
   }
-  for (WideInt k : {WideInt{0}, n + 1, vertex, vertex + 1}) {
+  for (Wide k : {Wide{0}, n + 1, vertex, vertex + 1}) {
     if (k <= n + 1 && !IsExactWhole(e - cost(k))) return std::nullopt;
   }
   return Reached{.value = static_cast<double>(h + gain * n),
@@ -75,9 +75,7 @@ Checked<CalcOutcome> SpendOutcome(double pure, double experience, const PureKind
 
 Checked<Reached> Spend(double pure, double experience, int gain) {
   if (const auto exact = SpendInClosedForm(pure, experience, gain)) return *exact;
-  const Checked<Spent> spent = SpendBySegments(pure, experience, gain);
-  if (!spent.ok()) return spent.fault();
-  return Reached{.value = spent.value().value, .left = spent.value().left};
+  return SpendByRuns(pure, experience, gain);
 }
 
 Checked<CalcOutcome> CalcHpFromExp(double pureHp, double experience) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calc/checked.h"
+#include "calc/climb_by_runs.h"
 #include "calc/outcome.h"
 
 namespace orvane::calc {
@@ -11,16 +12,9 @@ namespace orvane::calc {
 // Spending the current experience on pure HP or pure MP: steps are taken one after another
 // while the remaining experience covers the next one.
 
-struct Reached {
-  double value;  // the pure value reached
-  double left;   // the experience left over
-
-  bool operator==(const Reached&) const = default;
-};
-
 // The pure value reached and the experience left, exactly as the step loop leaves them: the
 // closed form where it is provably identical, otherwise the loop's runs of steps
-// (SpendBySegments). An overflow where the loop meets one, or where it would never end.
+// (SpendByRuns). An overflow where the loop meets one, or where it would never end.
 Checked<Reached> Spend(double pure, double experience, int gain);
 
 Checked<CalcOutcome> CalcHpFromExp(double pureHp, double experience);

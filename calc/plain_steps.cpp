@@ -11,11 +11,11 @@ namespace orvane::calc {
 namespace {
 
 // One step as the loop takes it; false when the cost or need leaves the double range.
-bool PlainStep(Climbing& climb) {
+bool PlainStep(ClimbState& climb) {
   const double cost = kCostPerPoint * climb.v;
   climb.need = Add(climb.need, cost);
   climb.v = climb.v + climb.gain;
-  --climb.left;
+  --climb.stepsLeft;
   ++climb.plainSteps;
   return std::isfinite(cost) && std::isfinite(*climb.need);
 }
@@ -37,29 +37,29 @@ __attribute__((noinline)) double SumOfSteps(double sum, double& v, int gain, std
 // Up to `count` spending steps as the loop takes them, on what is left (minus need): it stops
 // before the first step that what is left does not cover. A step that changes neither the value
 // nor what is left leaves the loop where it was, so it would never end.
-__attribute__((noinline)) Spending SpendSteps(double& left, double& v, int gain, std::int64_t count,
+__attribute__((noinline)) ClimbEnd SpendSteps(double& left, double& v, int gain, std::int64_t count,
                                               std::int64_t& taken) {
   for (std::int64_t& i = taken; i < count; ++i) {
     const double cost = kCostPerPoint * v;
     const double after = left - cost;
-    if (!std::isfinite(cost) || !std::isfinite(after)) return Spending::Overflow;
-    if (after < 0) return Spending::Stopped;
+    if (!std::isfinite(cost) || !std::isfinite(after)) return ClimbEnd::Overflow;
+    if (after < 0) return ClimbEnd::Stopped;
     const double next = v + gain;
     // The same double, a zero's sign too (both are finite here).
     if (after == left && std::signbit(after) == std::signbit(left) && next == v) {
-      return Spending::Endless;
+      return ClimbEnd::Endless;
     }
     left = after;
     v = next;
   }
-  return Spending::Going;
+  return ClimbEnd::Going;
 }
 
 // Spending steps on the climb's need, which is minus what is left.
-Spending Spend(Climbing& climb, std::int64_t count) {
+ClimbEnd Spend(ClimbState& climb, std::int64_t count) {
   double left = -*climb.need;
   std::int64_t taken = 0;
-  const Spending ended = SpendSteps(left, climb.v, climb.gain, count, taken);
+  const ClimbEnd ended = SpendSteps(left, climb.v, climb.gain, count, taken);
   climb.need = -left;
   climb.plainSteps += taken;
   return ended;
@@ -67,21 +67,21 @@ Spending Spend(Climbing& climb, std::int64_t count) {
 
 }  // namespace
 
-Spending OnePlainStep(Climbing& climb) {
-  if (!climb.spending) return PlainStep(climb) ? Spending::Going : Spending::Overflow;
+ClimbEnd OnePlainStep(ClimbState& climb) {
+  if (!climb.spending) return PlainStep(climb) ? ClimbEnd::Going : ClimbEnd::Overflow;
   return Spend(climb, 1);
 }
 
-Spending PlainBatches::Take(Climbing& climb) {
-  const std::int64_t count = Open() ? std::min({size_, kBatchSteps - taken_, climb.left}) : 1;
+ClimbEnd PlainBatches::Take(ClimbState& climb) {
+  const std::int64_t count = Open() ? std::min({size_, kBatchSteps - taken_, climb.stepsLeft}) : 1;
   size_ = std::min(2 * size_, kLargestBatch);
   taken_ += count;
   if (climb.spending) return Spend(climb, count);
   const double sum = SumOfSteps(climb.need.value_or(0), climb.v, climb.gain, count);
   climb.need = sum;
-  climb.left -= count;
+  climb.stepsLeft -= count;
   climb.plainSteps += count;
-  return std::isfinite(sum) ? Spending::Going : Spending::Overflow;
+  return std::isfinite(sum) ? ClimbEnd::Going : ClimbEnd::Overflow;
 }
 
 }  // namespace orvane::calc

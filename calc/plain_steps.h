@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-#include "calc/climbing.h"
+#include "calc/climb_state.h"
 
 namespace orvane::calc {
 
 // One step, spending or not: Going, or how the steps ended.
-Spending OnePlainStep(Climbing& climb);
+ClimbEnd OnePlainStep(ClimbState& climb);
 
 // Where no run can be reckoned, batches of plain steps, doubling while runs stay short, so
 // that a climb with no long runs goes as fast as the loop. Most reckonings that find no run
@@ -27,10 +27,10 @@ class PlainBatches {
   // Whether batches are still open: while they are, a short run is left to them.
   bool Open() const { return taken_ < kBatchSteps; }
   // A batch of steps (need has a value by then), or a single step once the batches have taken
-  // kBatchSteps. Climbing, it checks once, at its end: a sum that left the range stays
+  // kBatchSteps. ClimbState, it checks once, at its end: a sum that left the range stays
   // infinite or NaN whatever is added after it, so the end shows it whenever some step of the
   // batch overflowed. Spending checks every step.
-  Spending Take(Climbing& climb);
+  ClimbEnd Take(ClimbState& climb);
   // After a long run, the next batch is short again.
   void Restart() { size_ = kFirstBatch; }
 

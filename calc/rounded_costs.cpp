@@ -25,7 +25,7 @@ constexpr int kValueGridsPerCost = kCostPerPoint & -kCostPerPoint;
 
 }  // namespace
 
-std::optional<RoundedCosts> RoundedCostsFrom(const Climbing& climb, double c0) {
+std::optional<RoundedCosts> RoundedCostsFrom(const ClimbState& climb, double c0) {
   const std::optional<ValueRun> value = ValueRunFrom(climb.v, climb.gain);
   if (!value || value->length < 2) return std::nullopt;
   const double error = std::fma(double{kCostPerPoint}, climb.v, -c0);

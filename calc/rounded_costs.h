@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "calc/climbing.h"
+#include "calc/climb_state.h"
 #include "calc/floor_sums.h"
 #include "calc/value_run.h"
 
@@ -28,6 +28,6 @@ struct RoundedCosts {
 // Nothing where v runs for fewer than two steps, where the first cost rounded onto a power of
 // two while v moves (the exact costs' binade is unclear), or where the numbers do not fit
 // run_bounds.h.
-std::optional<RoundedCosts> RoundedCostsFrom(const Climbing& climb, double c0);
+std::optional<RoundedCosts> RoundedCostsFrom(const ClimbState& climb, double c0);
 
 }  // namespace orvane::calc

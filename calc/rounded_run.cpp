@@ -10,7 +10,7 @@
 
 namespace orvane::calc {
 
-std::optional<RoundedRun> RoundedRun::From(const Climbing& climb, double c0) {
+std::optional<RoundedRun> RoundedRun::From(const ClimbState& climb, double c0) {
   const std::optional<RoundedCosts> costs = RoundedCostsFrom(climb, c0);
   if (!costs || costs->value.gain == 0) return std::nullopt;
   const double t = costs->t;
@@ -27,7 +27,7 @@ std::optional<RoundedRun> RoundedRun::From(const Climbing& climb, double c0) {
     inCosts = e0 > 0 ? FloorDiv(HighUnits(costs->costs, t) - e0 + S - 1, S)
                      : FloorDiv(-static_cast<Wide>(costs->costs.low / t) - e0, S) + 1;
   }
-  std::int64_t length = std::min(costs->value.length, climb.left);
+  std::int64_t length = std::min(costs->value.length, climb.stepsLeft);
   length = static_cast<std::int64_t>(std::min<Wide>(length, std::max<Wide>(inCosts, 0)));
   length = LengthInUnits(length, c0, costs->stepUnits, t);
   length = std::min(length, CoveredSteps(climb, c0, costs->step));
@@ -48,14 +48,6 @@ RoundedRun::RoundedRun(double v, double gain, NeedBinade need, Wide n0, Wide e0,
     length_ = static_cast<std::int64_t>(first);
     nearHalfway_ = true;
   }
-}
-
-std::int64_t RoundedRun::StepsInNeedBinade() const {
-  return need_.StepsWithin(length_, [this](Wide k) { return UnitsAfter(k); });
-}
-
-double RoundedRun::NeedAfter(std::int64_t k) const {
-  return static_cast<double>(UnitsAfter(k)) * need_.t;
 }
 
 double RoundedRun::ValueAfter(std::int64_t k) const { return v_ + gain_ * static_cast<double>(k); }

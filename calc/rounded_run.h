@@ -31,29 +31,29 @@
 #include <cstdint>
 #include <optional>
 
-#include "calc/climbing.h"
+#include "calc/climb_state.h"
 #include "calc/floor_sums.h"
 #include "calc/need_binade.h"
+#include "calc/run_kind.h"
 
 namespace orvane::calc {
 
-class RoundedRun {
+class RoundedRun : public SumsNeedInUnits<RoundedRun> {
  public:
   // The run from here, or nothing where v no longer moves (same_cost_run.h), need's grid is
   // under four of the costs', or fewer than two steps follow the pattern.
-  static std::optional<RoundedRun> From(const Climbing& climb, double c0);
+  static std::optional<RoundedRun> From(const ClimbState& climb, double c0);
 
   // The most steps whose value and costs follow the pattern, up to the first step near halfway.
   std::int64_t Length() const { return length_; }
   // Whether a step near halfway ends them, for the loop to take.
   bool EndsNearHalfway() const { return nearHalfway_; }
-  // The first of them that keep need in its binade: the steps the run may take.
-  std::int64_t StepsInNeedBinade() const;
-  // Need and v after k of those steps, exactly as the loop leaves them.
-  double NeedAfter(std::int64_t k) const;
+  // The first of them that keep need in its binade (StepsInNeedBinade), and need
+  // (NeedAfter) and v after k of those steps, exactly as the loop leaves them.
   double ValueAfter(std::int64_t k) const;
 
  private:
+  friend SumsNeedInUnits<RoundedRun>;
   RoundedRun(double v, double gain, NeedBinade need, Wide n0, Wide e0, Wide S, Wide u,
              std::int64_t limit);
   Wide UnitsAfter(Wide k) const;

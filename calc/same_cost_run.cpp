@@ -9,22 +9,15 @@
 
 namespace orvane::calc {
 
-std::optional<SameCostRun> SameCostRun::From(const Climbing& climb, double c0) {
+std::optional<SameCostRun> SameCostRun::From(const ClimbState& climb, double c0) {
   const std::optional<RoundedCosts> costs = RoundedCostsFrom(climb, c0);
   if (!costs || costs->value.gain != 0) return std::nullopt;
   const double t = costs->t;
-  const std::int64_t length = LengthInUnits(std::min(costs->value.length, climb.left), c0, 0, t);
+  const std::int64_t length =
+      LengthInUnits(std::min(costs->value.length, climb.stepsLeft), c0, 0, t);
   if (length < 2 || CoveredSteps(climb, c0, 0) < length) return std::nullopt;
   return SameCostRun(climb.v, NeedBinade::Of(*climb.need, t, costs->m, c0, costs->step),
                      static_cast<Wide>(*climb.need / t), static_cast<Wide>(c0 / t), length);
-}
-
-std::int64_t SameCostRun::StepsInNeedBinade() const {
-  return need_.StepsWithin(length_, [this](Wide k) { return UnitsAfter(k); });
-}
-
-double SameCostRun::NeedAfter(std::int64_t k) const {
-  return static_cast<double>(UnitsAfter(k)) * need_.t;
 }
 
 Wide SameCostRun::UnitsAfter(Wide k) const {

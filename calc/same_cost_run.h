@@ -14,27 +14,27 @@
 #include <cstdint>
 #include <optional>
 
-#include "calc/climbing.h"
+#include "calc/climb_state.h"
 #include "calc/floor_sums.h"
 #include "calc/need_binade.h"
+#include "calc/run_kind.h"
 
 namespace orvane::calc {
 
-class SameCostRun {
+class SameCostRun : public SumsNeedInUnits<SameCostRun> {
  public:
   // The run from here, or nothing where v still moves, fewer than two steps fit run_bounds.h,
   // or, spending, not every one of them is covered.
-  static std::optional<SameCostRun> From(const Climbing& climb, double c0);
+  static std::optional<SameCostRun> From(const ClimbState& climb, double c0);
 
   // The most steps whose sums fit: v stays where it is for ever.
   std::int64_t Length() const { return length_; }
-  // The first of them that keep need in its binade: the steps the run may take.
-  std::int64_t StepsInNeedBinade() const;
-  // Need and v after k of those steps, exactly as the loop leaves them.
-  double NeedAfter(std::int64_t k) const;
+  // The first of them that keep need in its binade (StepsInNeedBinade), and need
+  // (NeedAfter) and v after k of those steps, exactly as the loop leaves them.
   double ValueAfter(std::int64_t) const { return v_; }
 
  private:
+  friend SumsNeedInUnits<SameCostRun>;
   SameCostRun(double v, NeedBinade need, Wide n0, Wide cost, std::int64_t length)
       : v_(v), need_(need), n0_(n0), cost_(cost), length_(length) {}
   Wide UnitsAfter(Wide k) const;

@@ -37,8 +37,8 @@ std::int64_t StepsOfSteadyCost(double v, double c0, int gain) {
 
 }  // namespace
 
-std::optional<SteadyRun> SteadyRun::From(const Climbing& climb, double c0) {
-  std::int64_t length = std::min({climb.left, StepsOfExactValue(climb.v, climb.gain),
+std::optional<SteadyRun> SteadyRun::From(const ClimbState& climb, double c0) {
+  std::int64_t length = std::min({climb.stepsLeft, StepsOfExactValue(climb.v, climb.gain),
                                   StepsOfSteadyCost(climb.v, c0, climb.gain)});
   if (length < 2) return std::nullopt;
   // Units small enough for need, the cost and its step.
@@ -68,14 +68,6 @@ SteadyRun::SteadyRun(double v, double gain, NeedBinade need, Wide n0, Wide c0, W
   qAtTie_ = FloorDiv(n0_, m_) + Nearest(0, firstTie_);
   tieFloor_ = FloorDiv(Cost(firstTie_), m_);
   others_ = Nearest(firstTie_ + 1, period_ - 1);
-}
-
-std::int64_t SteadyRun::StepsInNeedBinade() const {
-  return need_.StepsWithin(length_, [this](Wide k) { return UnitsAfter(k); });
-}
-
-double SteadyRun::NeedAfter(std::int64_t k) const {
-  return static_cast<double>(UnitsAfter(k)) * need_.t;
 }
 
 double SteadyRun::ValueAfter(std::int64_t k) const { return v_ + gain_ * static_cast<double>(k); }

@@ -19,27 +19,27 @@
 #include <cstdint>
 #include <optional>
 
-#include "calc/climbing.h"
+#include "calc/climb_state.h"
 #include "calc/floor_sums.h"
 #include "calc/need_binade.h"
+#include "calc/run_kind.h"
 
 namespace orvane::calc {
 
-class SteadyRun {
+class SteadyRun : public SumsNeedInUnits<SteadyRun> {
  public:
   // The run from here, or nothing where v or the costs do not run evenly for two steps, or its
   // numbers do not fit the bounds of run_bounds.h. c0 is the first cost, 500 v.
-  static std::optional<SteadyRun> From(const Climbing& climb, double c0);
+  static std::optional<SteadyRun> From(const ClimbState& climb, double c0);
 
   // The most steps whose value and costs follow the pattern.
   std::int64_t Length() const { return length_; }
-  // The first of them that keep need in its binade: the steps the run may take.
-  std::int64_t StepsInNeedBinade() const;
-  // Need and v after k of those steps, exactly as the loop leaves them.
-  double NeedAfter(std::int64_t k) const;
+  // The first of them that keep need in its binade (StepsInNeedBinade), and need
+  // (NeedAfter) and v after k of those steps, exactly as the loop leaves them.
   double ValueAfter(std::int64_t k) const;
 
  private:
+  friend SumsNeedInUnits<SteadyRun>;
   SteadyRun(double v, double gain, NeedBinade need, Wide n0, Wide c0, Wide step,
             std::int64_t length);
   // Need after k steps, in units.

@@ -10,14 +10,15 @@ namespace orvane::calc {
 // The exact arithmetic behind the closed forms of the HP and MP steps: each step costs 500
 // experience for every point of the value before it, then raises the value by its gain.
 
-__extension__ using WideInt = __int128;  // wide enough for every exact cost reckoned here
+// The one wide integer of the climbs: wide enough for every exact cost and sum reckoned here.
+__extension__ using Wide = __int128;
 
 // Whole numbers below 2^53 in magnitude are exact doubles, and sums and products of them are
 // exact too while every result stays below that bound.
 inline constexpr double kExactLimit = 9007199254740992.0;
 inline bool IsExactWhole(double x) { return std::fabs(x) < kExactLimit && x == std::trunc(x); }
-inline bool IsExactWhole(WideInt x) {
-  constexpr auto kLimit = static_cast<WideInt>(kExactLimit);
+inline bool IsExactWhole(Wide x) {
+  constexpr auto kLimit = static_cast<Wide>(kExactLimit);
   return x > -kLimit && x < kLimit;
 }
 
@@ -26,22 +27,22 @@ inline bool IsExactWhole(WideInt x) {
 inline bool IsNegativeZero(double x) { return x == 0 && std::signbit(x); }
 
 // The quotient rounded toward minus infinity.
-inline WideInt FloorDiv(WideInt a, WideInt b) {
-  WideInt q = a / b;
+inline Wide FloorDiv(Wide a, Wide b) {
+  Wide q = a / b;
   if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
   return q;
 }
 
 // The total cost of the first k steps from the whole value s: 500ks + 250gk(k - 1).
-inline WideInt StepCost(WideInt start, int gain, WideInt steps) {
-  return kCostPerPoint * steps * start + WideInt{kCostPerPoint / 2} * gain * steps * (steps - 1);
+inline Wide StepCost(Wide start, int gain, Wide steps) {
+  return kCostPerPoint * steps * start + Wide{kCostPerPoint / 2} * gain * steps * (steps - 1);
 }
 
 // The step count k >= 0 (rounded down) at which StepCost is lowest; it falls before it and rises
 // after it, so the extremes of any run of totals lie at its ends or beside this point.
-inline WideInt LowestCostSteps(WideInt start, int gain) {
+inline Wide LowestCostSteps(Wide start, int gain) {
   // StepCost = 250g·k² + (500s − 250g)·k has its vertex at k = (g − 2s) / 2g.
-  const WideInt vertex = FloorDiv(gain - 2 * start, 2 * WideInt{gain});
+  const Wide vertex = FloorDiv(gain - 2 * start, 2 * Wide{gain});
   return vertex < 0 ? 0 : vertex;
 }
 

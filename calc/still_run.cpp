@@ -11,7 +11,7 @@
 
 namespace orvane::calc {
 
-std::optional<StillRun> StillRun::From(const Climbing& climb, double c0) {
+std::optional<StillRun> StillRun::From(const ClimbState& climb, double c0) {
   const double need = *climb.need;
   const double grid = Ulp(need);
   const bool intoFinerGrid = std::fabs(need) == BinadeOf(need).low && (c0 < 0) != (need < 0);
@@ -19,7 +19,7 @@ std::optional<StillRun> StillRun::From(const Climbing& climb, double c0) {
   if (std::fabs(c0) >= bound || (climb.spending && need > 0)) return std::nullopt;
   const std::optional<ValueRun> value = ValueRunFrom(climb.v, climb.gain);
   if (!value) return std::nullopt;
-  std::int64_t length = std::min(value->length, climb.left);
+  std::int64_t length = std::min(value->length, climb.stepsLeft);
   if (value->gain > 0) {
     const double reach = (bound - 2 * Ulp(bound)) / kCostPerPoint - climb.v;
     if (reach <= 0) return std::nullopt;

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "calc/climbing.h"
+#include "calc/climb_state.h"
 
 namespace orvane::calc {
 
@@ -24,7 +24,7 @@ class StillRun {
  public:
   // The run from here, or nothing where the first cost reaches the bound, v's gain rounds
   // differently from step to step, or, spending, there is less than nothing left.
-  static std::optional<StillRun> From(const Climbing& climb, double c0);
+  static std::optional<StillRun> From(const ClimbState& climb, double c0);
 
   // The most steps whose costs stay under the bound.
   std::int64_t Length() const { return length_; }

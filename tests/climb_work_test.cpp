@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "calc/climb_segments.h"
-#include "calc/climbing.h"
+#include "calc/climb_by_runs.h"
+#include "calc/climb_state.h"
 #include "calc/plain_steps.h"
 #include "tests/matchers.h"
 
@@ -32,14 +32,14 @@ struct ClimbRow {
 
 void ExpectPlainStepsAtMost(const ClimbRow& row, std::int64_t most) {
   SCOPED_TRACE(row.name);
-  ASSERT_TRUE(ClimbBySegments(row.need, row.start, row.gain, row.steps).ok());
+  ASSERT_TRUE(ClimbByRuns(row.need, row.start, row.gain, row.steps).ok());
   EXPECT_LE(PlainStepsOfClimb(row.need, row.start, row.gain, row.steps), most);
 }
 
 // A spending too short for any run: 1,000 experience covers the first step's 500 and not the
 // second's 25,500, and the one step is taken plainly.
 TEST(ClimbWork, CountsTheStepsTakenPlainly) {
-  ASSERT_TRUE(SpendBySegments(1, 1000, 50).ok());
+  ASSERT_TRUE(SpendByRuns(1, 1000, 50).ok());
   EXPECT_EQ(PlainStepsOfSpending(1, 1000, 50), 1);
 }
 
@@ -76,7 +76,7 @@ TEST(ClimbWork, SpendingsTakeAThousandPlainStepsAtMost) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const Checked<Spent> spent = SpendBySegments(row.pure, row.experience, row.gain);
+    const Checked<Reached> spent = SpendByRuns(row.pure, row.experience, row.gain);
     if (row.endless) {
       ASSERT_THAT(spent, IsFault(Fault::Overflow));
     } else {
@@ -121,19 +121,19 @@ TEST(ClimbWork, BatchesTakeTheirShareAndRunsTheRest) {
 // The batches of one climb take 512 steps in all, however often a long run starts them again
 // at their first size; after that, each takes a single step.
 TEST(ClimbWork, BatchesStopAtTheirShare) {
-  Climbing climb{.need = 0.0, .v = 1, .left = 1'000'000, .gain = 50};
+  ClimbState climb{.need = 0.0, .v = 1, .stepsLeft = 1'000'000, .gain = 50};
   PlainBatches batches;
   int taken = 0;
   while (batches.Open() && taken++ < 100) {
-    ASSERT_EQ(batches.Take(climb), Spending::Going);
+    ASSERT_EQ(batches.Take(climb), ClimbEnd::Going);
     batches.Restart();
   }
   EXPECT_EQ(climb.plainSteps, 512);
   batches.Restart();
   ASSERT_FALSE(batches.Open());
-  ASSERT_EQ(batches.Take(climb), Spending::Going);
+  ASSERT_EQ(batches.Take(climb), ClimbEnd::Going);
   EXPECT_EQ(climb.plainSteps, 513);
-  EXPECT_EQ(climb.left, 1'000'000 - 513);
+  EXPECT_EQ(climb.stepsLeft, 1'000'000 - 513);
 }
 
 }  // namespace

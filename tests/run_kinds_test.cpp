@@ -11,8 +11,8 @@
 #include <initializer_list>
 
 #include "calc/climb.h"
-#include "calc/climb_segments.h"
-#include "calc/climbing.h"
+#include "calc/climb_by_runs.h"
+#include "calc/climb_state.h"
 #include "calc/rounded_run.h"
 #include "calc/same_cost_run.h"
 #include "calc/steady_run.h"
@@ -44,8 +44,11 @@ template <typename Kind>
 void ExpectLikeTheLoop(std::initializer_list<Row> rows) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const Climbing climb{
-        .need = row.need, .v = row.v, .left = row.left, .gain = row.gain, .spending = row.spending};
+    const ClimbState climb{.need = row.need,
+                           .v = row.v,
+                           .stepsLeft = row.left,
+                           .gain = row.gain,
+                           .spending = row.spending};
     const auto run = Kind::From(climb, 500 * row.v);
     ASSERT_EQ(run.has_value(), row.atLeast > 0);
     if (!run) continue;
@@ -103,13 +106,14 @@ TEST(RoundedRun, SumsRoundedCostsAsTheLoopDoesUpToTheFirstNearHalfway) {
 // The climb takes the step that ends a run near halfway plainly, straight after the run; a run
 // that ends for another reason says so.
 TEST(RoundedRun, SaysWhetherAStepNearHalfwayEndsIt) {
-  const Climbing nearHalfway{.need = 1e18, .v = -128e12, .left = kClimbing, .gain = 25};
+  const ClimbState nearHalfway{.need = 1e18, .v = -128e12, .stepsLeft = kClimbing, .gain = 25};
   const auto cut = RoundedRun::From(nearHalfway, 500 * nearHalfway.v);
   ASSERT_TRUE(cut.has_value());
   EXPECT_EQ(cut->Length(), 13);
   EXPECT_TRUE(cut->EndsNearHalfway());
 
-  const Climbing farUnder{.need = -1e25, .v = 1e6, .left = kSpending, .gain = 50, .spending = true};
+  const ClimbState farUnder{
+      .need = -1e25, .v = 1e6, .stepsLeft = kSpending, .gain = 50, .spending = true};
   const auto whole = RoundedRun::From(farUnder, 500 * farUnder.v);
   ASSERT_TRUE(whole.has_value());
   EXPECT_FALSE(whole->EndsNearHalfway());
@@ -150,7 +154,7 @@ TEST(RunKinds, EachGuardHoldsItsWitness) {
     SCOPED_TRACE(row.name);
     const tests::Loop loop = tests::ClimbLoop(row.need, row.start, row.gain, row.steps);
     const Checked<Accumulator> got = row.byRunsAlone
-                                         ? ClimbBySegments(row.need, row.start, row.gain, row.steps)
+                                         ? ClimbByRuns(row.need, row.start, row.gain, row.steps)
                                          : Climb(row.need, row.start, row.gain, row.steps);
     ASSERT_FALSE(loop.overflow);
     ASSERT_THAT(got, HoldsValue(testing::_));
@@ -168,7 +172,7 @@ TEST(RunKinds, EachGuardHoldsItsWitness) {
   for (const auto& row : spendings) {
     SCOPED_TRACE(row.name);
     const tests::Spending loop = tests::SpendLoop(row.pure, row.experience, row.gain);
-    const Checked<Spent> got = SpendBySegments(row.pure, row.experience, row.gain);
+    const Checked<Reached> got = SpendByRuns(row.pure, row.experience, row.gain);
     ASSERT_FALSE(loop.overflow);
     ASSERT_TRUE(got.ok());
     EXPECT_THAT(got.value().value, SameBitsAs(loop.value));

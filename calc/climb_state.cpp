@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
-#include "calc/climbing.h"
+#include "calc/climb_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,14 +16,14 @@ namespace orvane::calc {
 // for the steady run's room, with spendings from just above a power of two, found no input that
 // needs it; the rounding keeps it). With less than nothing left, a step either is not covered
 // or brings it back to zero or more: the loop takes it plainly.
-std::int64_t CoveredSteps(const Climbing& climb, double c0, double step) {
-  if (!climb.spending) return climb.left;
+std::int64_t CoveredSteps(const ClimbState& climb, double c0, double step) {
+  if (!climb.spending) return climb.stepsLeft;
   if (*climb.need > 0) return 0;
-  if (c0 < 0) return climb.left;
+  if (c0 < 0) return climb.stepsLeft;
   const double room = BinadeOf(*climb.need).low - c0 - Ulp(c0);
   if (room <= 0) return 0;
-  if (step == 0) return climb.left;
-  return std::min(climb.left,
+  if (step == 0) return climb.stepsLeft;
+  return std::min(climb.stepsLeft,
                   static_cast<std::int64_t>(std::min(std::ceil(room / step), kMostSteps)));
 }
 

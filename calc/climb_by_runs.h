@@ -11,17 +11,19 @@ namespace orvane::calc {
 // The climb of `steps` steps from `start`, its costs added to `need`, with the identical
 // rounding of every operation of the step loop, taken a run of steps at a time where the
 // roundings follow a pattern and plain steps elsewhere. An overflow where the loop meets one.
-Checked<Accumulator> ClimbBySegments(Accumulator need, double start, int gain, std::int64_t steps);
+Checked<Accumulator> ClimbByRuns(Accumulator need, double start, int gain, std::int64_t steps);
 
 // Spending `experience` on steps from `pure`: steps are taken while what is left covers the next
 // one's cost, by the same runs. The value reached and what is left, exactly as the loop leaves
 // them; an overflow where the loop meets one, or where it would never end (a step that changes
 // neither the value nor what is left).
-struct Spent {
-  double value;
-  double left;
+struct Reached {
+  double value;  // the pure value reached
+  double left;   // the experience left over
+
+  bool operator==(const Reached&) const = default;
 };
-Checked<Spent> SpendBySegments(double pure, double experience, int gain);
+Checked<Reached> SpendByRuns(double pure, double experience, int gain);
 
 // How many steps the climb and the spending above take as the loop takes them, between their
 // runs: the work the runs leave, which the tests hold the slowest inputs known to.

@@ -12,10 +12,10 @@ namespace orvane::calc {
 
 // Spending has no count of steps: it goes on while the next cost is covered, need being minus
 // what is left.
-struct Climbing {
+struct ClimbState {
   Accumulator need;
   double v;
-  std::int64_t left;
+  std::int64_t stepsLeft;
   int gain;
   bool spending = false;
   std::int64_t plainSteps = 0;  // taken as the loop takes them: the work runs did not save
@@ -23,10 +23,10 @@ struct Climbing {
 
 // How steps ended: going on, stopped before a step what is left does not cover, out of the
 // double range, or at a step that changes nothing and so would repeat for ever.
-enum class Spending { Going, Stopped, Overflow, Endless };
+enum class ClimbEnd { Going, Stopped, Overflow, Endless };
 
 // How many of the steps from here, with costs c0 + step j, a run may take while spending: as
-// far as every one of them is covered. Climbing, all that are left.
-std::int64_t CoveredSteps(const Climbing& climb, double c0, double step);
+// far as every one of them is covered. Climbing, all the steps left.
+std::int64_t CoveredSteps(const ClimbState& climb, double c0, double step);
 
 }  // namespace orvane::calc
