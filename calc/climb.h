@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calc/checked.h"
+#include "calc/game_rules.h"
 #include "calc/numeric.h"
 
 namespace orvane::calc {
@@ -16,6 +17,8 @@ namespace orvane::calc {
 // below 2^53 the sum is taken in closed form; otherwise a climb of 1000 steps or more goes by
 // runs of steps (ClimbByRuns), which spending experience shares, and a shorter one (the
 // stat points' chunks) step by step. Each gives the identical double.
-Checked<Accumulator> Climb(Accumulator need, double start, int gain, std::int64_t steps);
+// The cost per point is the game's unless given.
+Checked<Accumulator> Climb(Accumulator need, double start, int gain, std::int64_t steps,
+                           int cost = kCostPerPoint);
 
 }  // namespace orvane::calc

@@ -35,7 +35,7 @@ constexpr std::int64_t kShortRun = 32;
 // the double range, or numbers too large for 128 bits. Need has a nonzero value and v is
 // nonzero: the climb takes steps from a zero itself.
 std::optional<Run> Reckon(const ClimbState& climb) {
-  const double c0 = kCostPerPoint * climb.v;
+  const double c0 = climb.cost * climb.v;
   if (c0 == 0 || !std::isfinite(c0)) return std::nullopt;
   if (auto run = StillRun::From(climb, c0)) return *run;
   if (auto run = SteadyRun::From(climb, c0)) return *run;
@@ -99,30 +99,32 @@ ClimbEnd Go(ClimbState& climb) {
   return ClimbEnd::Going;
 }
 
-ClimbState ClimbFrom(Accumulator need, double start, int gain, std::int64_t steps) {
-  return ClimbState{.need = need, .v = start, .stepsLeft = steps, .gain = gain};
+ClimbState ClimbFrom(Accumulator need, double start, int gain, std::int64_t steps, int cost) {
+  return ClimbState{.need = need, .v = start, .stepsLeft = steps, .gain = gain, .cost = cost};
 }
 
 // What is left is kept as need = -left: a run adds the costs to it. The negation is exact, and
 // runs keep need away from zero, whose sign is the only one that negating loses.
-ClimbState SpendingFrom(double pure, double experience, int gain) {
+ClimbState SpendingFrom(double pure, double experience, int gain, int cost) {
   return ClimbState{.need = -experience,
                     .v = pure,
                     .stepsLeft = std::numeric_limits<std::int64_t>::max(),
                     .gain = gain,
-                    .spending = true};
+                    .spending = true,
+                    .cost = cost};
 }
 
 }  // namespace
 
-Checked<Accumulator> ClimbByRuns(Accumulator need, double start, int gain, std::int64_t steps) {
-  ClimbState climb = ClimbFrom(need, start, gain, steps);
+Checked<Accumulator> ClimbByRuns(Accumulator need, double start, int gain, std::int64_t steps,
+                                 int cost) {
+  ClimbState climb = ClimbFrom(need, start, gain, steps, cost);
   if (Go(climb) == ClimbEnd::Overflow) return Fault::Overflow;
   return climb.need;
 }
 
-Checked<Reached> SpendByRuns(double pure, double experience, int gain) {
-  ClimbState climb = SpendingFrom(pure, experience, gain);
+Checked<Reached> SpendByRuns(double pure, double experience, int gain, int cost) {
+  ClimbState climb = SpendingFrom(pure, experience, gain, cost);
   switch (Go(climb)) {
     case ClimbEnd::Stopped:
       return Reached{.value = climb.v, .left = -*climb.need};
@@ -134,14 +136,15 @@ Checked<Reached> SpendByRuns(double pure, double experience, int gain) {
   return Fault::Overflow;
 }
 
-std::int64_t PlainStepsOfClimb(Accumulator need, double start, int gain, std::int64_t steps) {
-  ClimbState climb = ClimbFrom(need, start, gain, steps);
+std::int64_t PlainStepsOfClimb(Accumulator need, double start, int gain, std::int64_t steps,
+                               int cost) {
+  ClimbState climb = ClimbFrom(need, start, gain, steps, cost);
   Go(climb);
   return climb.plainSteps;
 }
 
-std::int64_t PlainStepsOfSpending(double pure, double experience, int gain) {
-  ClimbState climb = SpendingFrom(pure, experience, gain);
+std::int64_t PlainStepsOfSpending(double pure, double experience, int gain, int cost) {
+  ClimbState climb = SpendingFrom(pure, experience, gain, cost);
   Go(climb);
   return climb.plainSteps;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "calc/game_rules.h"
 #include "calc/numeric.h"
 
 namespace orvane::calc {
@@ -19,6 +20,7 @@ struct ClimbState {
   int gain;
   bool spending = false;
   std::int64_t plainSteps = 0;  // taken as the loop takes them: the work runs did not save
+  int cost = kCostPerPoint;     // the experience a step costs for each point of v
 };
 
 // How steps ended: going on, stopped before a step what is left does not cover, out of the

@@ -28,12 +28,12 @@ constexpr PureKind kMp{kMpGain, Box::LaterMp, Box::LaterHp, "남은경험치(M)"
 // The loop stops at the first k >= 1 with StepCost(k) > e. StepCost is convex with StepCost(0)
 // = 0, so once the first step is affordable the affordable counts form one run starting at 1,
 // and the answer is its last count, found by bisection on the rising side.
-std::optional<Reached> SpendInClosedForm(double pure, double experience, int gain) {
+std::optional<Reached> SpendInClosedForm(double pure, double experience, int gain, int perPoint) {
   if (!IsExactWhole(pure) || !IsExactWhole(experience)) return std::nullopt;
   if (IsNegativeZero(pure) || IsNegativeZero(experience)) return std::nullopt;
   const auto h = static_cast<Wide>(pure);
   const auto e = static_cast<Wide>(experience);
-  const auto cost = [&](Wide k) { return StepCost(h, gain, k); };
+  const auto cost = [&](Wide k) { return StepCost(h, gain, k, perPoint); };
 
   const Wide vertex = LowestCostSteps(h, gain);
   Wide n = 0;
@@ -51,8 +51,8 @@ std::optional<Reached> SpendInClosedForm(double pure, double experience, int gai
 
   // Every value the loop meets must be exact: the pure values, their costs, and the remaining
   // experience e - StepCost(k) for k = 0..n+1, which is concave in k.
-  if (!IsExactWhole(h + gain * n) || !IsExactWhole(kCostPerPoint * h) ||
-      !IsExactWhole(kCostPerPoint * (h + gain * n))) {
+  if (!IsExactWhole(h + gain * n) || !IsExactWhole(perPoint * h) ||
+      !IsExactWhole(perPoint * (h + gain * n))) {
     return std::nullopt;
   }
   for (Wide k : {Wide{0}, n + 1, vertex, vertex + 1}) {
@@ -73,9 +73,9 @@ Checked<CalcOutcome> SpendOutcome(double pure, double experience, const PureKind
 
 }  // namespace
 
-Checked<Reached> Spend(double pure, double experience, int gain) {
-  if (const auto exact = SpendInClosedForm(pure, experience, gain)) return *exact;
-  return SpendByRuns(pure, experience, gain);
+Checked<Reached> Spend(double pure, double experience, int gain, int cost) {
+  if (const auto exact = SpendInClosedForm(pure, experience, gain, cost)) return *exact;
+  return SpendByRuns(pure, experience, gain, cost);
 }
 
 Checked<CalcOutcome> CalcHpFromExp(double pureHp, double experience) {

@@ -15,7 +15,8 @@ namespace orvane::calc {
 // The pure value reached and the experience left, exactly as the step loop leaves them: the
 // closed form where it is provably identical, otherwise the loop's runs of steps
 // (SpendByRuns). An overflow where the loop meets one, or where it would never end.
-Checked<Reached> Spend(double pure, double experience, int gain);
+// The cost per point is the game's unless given.
+Checked<Reached> Spend(double pure, double experience, int gain, int cost = kCostPerPoint);
 
 Checked<CalcOutcome> CalcHpFromExp(double pureHp, double experience);
 Checked<CalcOutcome> CalcMpFromExp(double pureMp, double experience);

@@ -21,22 +21,24 @@ double GridOfValues(double v, double gain) {
 
 // Every exact cost, the cost per point times a value, is a whole number of this many grids of
 // the values: the largest power of two that divides the cost per point (4 for 500).
-constexpr int kValueGridsPerCost = kCostPerPoint & -kCostPerPoint;
+constexpr int ValueGridsPerCost(int cost) { return cost & -cost; }
+static_assert(ValueGridsPerCost(500) == 4 && ValueGridsPerCost(999) == 1);
 
 }  // namespace
 
 std::optional<RoundedCosts> RoundedCostsFrom(const ClimbState& climb, double c0) {
   const std::optional<ValueRun> value = ValueRunFrom(climb.v, climb.gain);
   if (!value || value->length < 2) return std::nullopt;
-  const double error = std::fma(double{kCostPerPoint}, climb.v, -c0);
+  const double error = std::fma(static_cast<double>(climb.cost), climb.v, -c0);
   const Binade costs = BinadeOf(c0);
   // A cost rounded onto a power of two may come from either binade, which matters only where
   // the costs move: while v does not, every cost is that rounded one.
   if (error != 0 && std::fabs(c0) == costs.low && value->gain != 0) return std::nullopt;
   const double u = Ulp(c0);
   const double grid = Ulp(*climb.need);
-  const double t = std::min({grid, u / 2, kValueGridsPerCost * GridOfValues(climb.v, value->gain)});
-  const double step = double{kCostPerPoint} * value->gain;  // exact
+  const double t =
+      std::min({grid, u / 2, ValueGridsPerCost(climb.cost) * GridOfValues(climb.v, value->gain)});
+  const double step = static_cast<double>(climb.cost) * value->gain;  // exact
   const double stepUnits = step / t;
   if (!FitsInUnits(*climb.need, c0, stepUnits, t, kMostRoundedNeedUnits)) return std::nullopt;
   return RoundedCosts{.value = *value,

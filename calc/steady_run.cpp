@@ -13,22 +13,22 @@ namespace orvane::calc {
 
 namespace {
 
-// The number of steps j >= 0 for which the cost is c0 + 500 gain j exactly: the grid divides
+// The number of steps j >= 0 for which the cost is c0 + cost x gain x j exactly: the grid divides
 // the step an even number of times, so every cost rounds the way the first one did, while the
 // costs stay in c0's binade. A rounded cost a grid inside the binade comes from an exact product
 // that lay inside too (it is at most half a grid away): that grid of room at each end is kept
 // for that argument, though a search with it dropped found no input that needs it (100,000
 // climbs near powers of two, 400,000 whose costs climb to a binade's top with v a fraction off
 // a whole number, 10,000 of box-like texts, each against the loop).
-std::int64_t StepsOfSteadyCost(double v, double c0, int gain) {
-  const double step = double{kCostPerPoint} * gain;
+std::int64_t StepsOfSteadyCost(double v, double c0, int gain, int cost) {
+  const double step = static_cast<double>(cost) * gain;
   const double grid = Ulp(c0);
   const double times = step / grid;
   if (times != std::trunc(times)) return 1;
   // An odd number of grid points per step makes ties go up and down in turn (a start of
   // 4e13 + 0.5 for MP, 8e13 + 1 for HP); a first cost that is no tie rounds the same way at
   // every step (whole numbers past 2^46).
-  const double error = std::fma(double{kCostPerPoint}, v, -c0);  // exact
+  const double error = std::fma(static_cast<double>(cost), v, -c0);  // exact
   if (std::fmod(times, 2) != 0 && std::fabs(error) == grid / 2) return 1;
   const Binade binade = BinadeOf(c0);
   const double room = c0 > 0 ? binade.high - grid - c0 : -c0 - binade.low - grid;
@@ -39,12 +39,12 @@ std::int64_t StepsOfSteadyCost(double v, double c0, int gain) {
 
 std::optional<SteadyRun> SteadyRun::From(const ClimbState& climb, double c0) {
   std::int64_t length = std::min({climb.stepsLeft, StepsOfExactValue(climb.v, climb.gain),
-                                  StepsOfSteadyCost(climb.v, c0, climb.gain)});
+                                  StepsOfSteadyCost(climb.v, c0, climb.gain, climb.cost)});
   if (length < 2) return std::nullopt;
   // Units small enough for need, the cost and its step.
   const double grid = Ulp(*climb.need);
   const double t = std::min({grid, Ulp(c0), 1.0});
-  const double step = double{kCostPerPoint} * climb.gain;
+  const double step = static_cast<double>(climb.cost) * climb.gain;
   const double stepUnits = step / t;
   if (!FitsInUnits(*climb.need, c0, stepUnits, t, kMostUnits)) return std::nullopt;
   length = std::min(length, static_cast<std::int64_t>(std::sqrt(kMostSum / stepUnits)));

@@ -33,15 +33,16 @@ inline Wide FloorDiv(Wide a, Wide b) {
   return q;
 }
 
-// The total cost of the first k steps from the whole value s: 500ks + 250gk(k - 1).
-inline Wide StepCost(Wide start, int gain, Wide steps) {
-  return kCostPerPoint * steps * start + Wide{kCostPerPoint / 2} * gain * steps * (steps - 1);
+// The total cost of the first k steps from the whole value s, c being the cost per point:
+// cks + cg k(k - 1) / 2 (k(k - 1) is even, whatever c).
+inline Wide StepCost(Wide start, int gain, Wide steps, int cost = kCostPerPoint) {
+  return cost * steps * start + Wide{cost} * gain * (steps * (steps - 1) / 2);
 }
 
 // The step count k >= 0 (rounded down) at which StepCost is lowest; it falls before it and rises
 // after it, so the extremes of any run of totals lie at its ends or beside this point.
 inline Wide LowestCostSteps(Wide start, int gain) {
-  // StepCost = 250g·k² + (500s − 250g)·k has its vertex at k = (g − 2s) / 2g.
+  // StepCost = (cg/2)·k² + (cs − cg/2)·k has its vertex at k = (g − 2s) / 2g, whatever c.
   const Wide vertex = FloorDiv(gain - 2 * start, 2 * Wide{gain});
   return vertex < 0 ? 0 : vertex;
 }

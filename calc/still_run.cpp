@@ -21,7 +21,7 @@ std::optional<StillRun> StillRun::From(const ClimbState& climb, double c0) {
   if (!value) return std::nullopt;
   std::int64_t length = std::min(value->length, climb.stepsLeft);
   if (value->gain > 0) {
-    const double reach = (bound - 2 * Ulp(bound)) / kCostPerPoint - climb.v;
+    const double reach = (bound - 2 * Ulp(bound)) / climb.cost - climb.v;
     if (reach <= 0) return std::nullopt;
     length = std::min(
         length, static_cast<std::int64_t>(std::min(std::ceil(reach / value->gain), kMostSteps)));

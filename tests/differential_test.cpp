@@ -18,6 +18,7 @@
 #include "calc/class_table.h"
 #include "calc/climb.h"
 #include "calc/exp_to_target.h"
+#include "calc/game_rules.h"
 #include "calc/hp_from_exp.h"
 #include "calc/numeric.h"
 #include "calc/point_exp.h"
@@ -373,19 +374,59 @@ TEST(Differential, RandomClimbs) {
   }
 }
 
+// The climbs hold to the loop at any rule, not only the game's: other costs per point, odd and
+// even, a power of two among them, and other gains, each against the loop at the same rule.
+TEST(Differential, ClimbsAndSpendingsAtOtherRules) {
+  std::mt19937_64 random(kSeed + 7);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (const int cost : {250, 300, 512, 999, 1000}) {
+    for (const int gain : {1, 3, 25, 50, 64}) {
+      for (int i = 0; i < 120; ++i) {
+        const double start = RandomStart(random, i % 6);
+        std::optional<double> need;
+        if (i % 3 == 1) need = std::round(unit(random) * 1e15);
+        if (i % 3 == 2)
+          need = (unit(random) * 2 - 1) * std::ldexp(1.0, static_cast<int>(random() % 1024));
+        const auto steps = static_cast<long long>(std::pow(10.0, unit(random) * 5));
+        SCOPED_TRACE(testing::Message()
+                     << "cost " << cost << ", gain " << gain << ": from " << start << ", " << steps
+                     << " steps, need " << need.value_or(-0.0));
+        ExpectSameAsLoop(Climb(need, start, gain, steps, cost),
+                         ClimbLoop(need, start, gain, steps, cost));
+      }
+      for (int i = 0; i < 40; ++i) {
+        const double pure = RandomStart(random, i % 5);
+        const double experience = std::ldexp(unit(random), static_cast<int>(random() % 90));
+        const Spending loop = SpendLoop(pure, experience, gain, 2'000'000, cost);
+        if (loop.unfinished) continue;
+        SCOPED_TRACE(testing::Message() << "cost " << cost << ", gain " << gain << ": spending "
+                                        << experience << " from " << pure);
+        const Checked<Reached> reached = Spend(pure, experience, gain, cost);
+        if (loop.overflow) {
+          EXPECT_THAT(reached, IsFault(Fault::Overflow));
+          continue;
+        }
+        ASSERT_THAT(reached, HoldsValue(testing::_));
+        EXPECT_EQ(Bits(reached.value().value), Bits(loop.value));
+        EXPECT_EQ(Bits(reached.value().left), Bits(loop.left));
+      }
+    }
+  }
+}
+
 // Climbs whose value, cost or need leaves its binade a few hundred steps in, where the runs end:
-// values just below a power of two or just below one of the costs' (2^k / 500), and negative ones
-// just beyond them, rising toward zero; whole numbers, halves, quarters and tenths; with no need,
-// a need just short of a power of two, and a large negative need.
+// values just below a power of two or just below one of the costs' (2^k / the cost per point), and
+// negative ones just beyond them, rising toward zero; whole numbers, halves, quarters and tenths;
+// with no need, a need just short of a power of two, and a large negative need.
 TEST(Differential, ClimbsAcrossBinadeEdges) {
   for (int gain : {25, 50}) {
     for (int k = 12; k <= 62; ++k) {
-      for (double edge : {std::ldexp(1.0, k), std::ldexp(1.0, k + 9) / 500}) {
+      for (double edge : {std::ldexp(1.0, k), std::ldexp(1.0, k + 9) / kCostPerPoint}) {
         for (double fraction : {0.0, 0.5, 0.25, 0.1}) {
           for (long long within : {300LL, 1000LL, 1001LL}) {
             for (double start :
                  {edge - gain * within - fraction, -edge - gain * within + fraction}) {
-              const double cost = 500 * start;
+              const double cost = kCostPerPoint * start;
               for (int needKind = 0; needKind < 3; ++needKind) {
                 std::optional<double> need;
                 if (needKind == 1) {

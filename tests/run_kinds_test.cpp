@@ -13,6 +13,7 @@
 #include "calc/climb.h"
 #include "calc/climb_by_runs.h"
 #include "calc/climb_state.h"
+#include "calc/game_rules.h"
 #include "calc/rounded_run.h"
 #include "calc/same_cost_run.h"
 #include "calc/steady_run.h"
@@ -40,16 +41,43 @@ struct Row {
 // its pattern.
 constexpr std::int64_t kMostLoopSteps = 2'000'000;
 
+// At other rules, other costs per point and gains, the same states need not give a run; where
+// one does, its need and v after its steps are the loop's at that rule.
+template <typename Kind>
+void ExpectTheLoopsBitsAtOtherRules(const Row& row) {
+  for (const int cost : {250, 300, 512, 999, 1000}) {
+    for (const int gain : {1, 3, 25, 50, 64}) {
+      SCOPED_TRACE(testing::Message() << "cost " << cost << ", gain " << gain);
+      const ClimbState climb{.need = row.need,
+                             .v = row.v,
+                             .stepsLeft = row.left,
+                             .gain = gain,
+                             .spending = row.spending,
+                             .cost = cost};
+      const auto run = Kind::From(climb, cost * row.v);
+      if (!run) continue;
+      const std::int64_t last = std::min(run->StepsInNeedBinade(), std::int64_t{200'000});
+      for (const std::int64_t k : {std::int64_t{1}, last / 2, last}) {
+        const tests::Loop loop = tests::ClimbLoop(row.need, row.v, gain, k, cost);
+        ASSERT_FALSE(loop.overflow) << "after " << k << " steps";
+        EXPECT_THAT(run->NeedAfter(k), SameBitsAs(*loop.need)) << "after " << k << " steps";
+        EXPECT_THAT(run->ValueAfter(k), SameBitsAs(loop.value)) << "after " << k << " steps";
+      }
+    }
+  }
+}
+
 template <typename Kind>
 void ExpectLikeTheLoop(std::initializer_list<Row> rows) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    ExpectTheLoopsBitsAtOtherRules<Kind>(row);
     const ClimbState climb{.need = row.need,
                            .v = row.v,
                            .stepsLeft = row.left,
                            .gain = row.gain,
                            .spending = row.spending};
-    const auto run = Kind::From(climb, 500 * row.v);
+    const auto run = Kind::From(climb, kCostPerPoint * row.v);
     ASSERT_EQ(run.has_value(), row.atLeast > 0);
     if (!run) continue;
     const std::int64_t taken = run->StepsInNeedBinade();
@@ -107,14 +135,14 @@ TEST(RoundedRun, SumsRoundedCostsAsTheLoopDoesUpToTheFirstNearHalfway) {
 // that ends for another reason says so.
 TEST(RoundedRun, SaysWhetherAStepNearHalfwayEndsIt) {
   const ClimbState nearHalfway{.need = 1e18, .v = -128e12, .stepsLeft = kClimbing, .gain = 25};
-  const auto cut = RoundedRun::From(nearHalfway, 500 * nearHalfway.v);
+  const auto cut = RoundedRun::From(nearHalfway, kCostPerPoint * nearHalfway.v);
   ASSERT_TRUE(cut.has_value());
   EXPECT_EQ(cut->Length(), 13);
   EXPECT_TRUE(cut->EndsNearHalfway());
 
   const ClimbState farUnder{
       .need = -1e25, .v = 1e6, .stepsLeft = kSpending, .gain = 50, .spending = true};
-  const auto whole = RoundedRun::From(farUnder, 500 * farUnder.v);
+  const auto whole = RoundedRun::From(farUnder, kCostPerPoint * farUnder.v);
   ASSERT_TRUE(whole.has_value());
   EXPECT_FALSE(whole->EndsNearHalfway());
 }

@@ -11,6 +11,8 @@
 #include <limits>
 #include <optional>
 
+#include "calc/game_rules.h"
+
 namespace orvane::tests {
 
 // A climb's result: a sum (no value until a step adds to it) and the value reached, or the
@@ -21,11 +23,13 @@ struct Loop {
   double value = 0;
 };
 
-// `steps` steps from v: the cost is 500 times the value before the step, added to the need;
+// `steps` steps from v: the cost is the cost per point (the game's 500 unless given) times the
+// value before the step, added to the need;
 // then the value is raised by the gain.
-inline Loop ClimbLoop(std::optional<double> need, double v, int gain, std::int64_t steps) {
+inline Loop ClimbLoop(std::optional<double> need, double v, int gain, std::int64_t steps,
+                      int perPoint = calc::kCostPerPoint) {
   for (std::int64_t k = 0; k < steps; ++k) {
-    const double cost = 500 * v;
+    const double cost = perPoint * v;
     const double sum = need ? *need + cost : cost;
     if (!std::isfinite(cost) || !std::isfinite(sum)) return {.overflow = true};
     need = sum;
@@ -49,9 +53,9 @@ inline Loop TargetLoop(std::optional<double> need, double v, double t, int gain)
 
 // Both phases of the combined button, HP and then MP into the same need.
 inline Loop BothLoop(double currentHp, double targetHp, double currentMp, double targetMp) {
-  const Loop hp = TargetLoop(std::nullopt, currentHp, targetHp, 50);
+  const Loop hp = TargetLoop(std::nullopt, currentHp, targetHp, calc::kHpGain);
   if (hp.overflow) return hp;
-  return TargetLoop(hp.need, currentMp, targetMp, 25);
+  return TargetLoop(hp.need, currentMp, targetMp, calc::kMpGain);
 }
 
 // Mode 1's result: the value reached and the experience left, or the overflow; `unfinished`
@@ -65,9 +69,10 @@ struct Spending {
 
 // Mode 1: steps while the experience covers the next one.
 inline Spending SpendLoop(double v, double r, int gain,
-                          std::int64_t maxSteps = std::numeric_limits<std::int64_t>::max()) {
+                          std::int64_t maxSteps = std::numeric_limits<std::int64_t>::max(),
+                          int perPoint = calc::kCostPerPoint) {
   for (std::int64_t taken = 0;; ++taken) {
-    const double cost = 500 * v;
+    const double cost = perPoint * v;
     const double d = r - cost;
     if (!std::isfinite(cost) || !std::isfinite(d)) return {.overflow = true};
     if (d < 0) return {.value = v, .left = r};
