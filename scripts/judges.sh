@@ -18,6 +18,8 @@ install_judges() {
   echo "Installing the page's judges (npm ci) in $folder"
   local staging="$folder.new.$$"
   rm -rf "$staging"
+  # Stopped or failed, nothing half installed stays (ends.sh says which it was).
+  exit_steps+=("rm -rf '$staging' '$staging.log'")
   mkdir -p "$staging"
   cp tests/web/judges/package.json tests/web/judges/package-lock.json "$staging/"
   # No install scripts: nothing downloads a browser of its own; the tests use Debian's.

@@ -3,7 +3,8 @@
 # scripts/build_lock.sh with stand-in commands in a checkout of their own: a command waits, in
 # one line naming the holder, for another that builds in a folder it needs; commands with no
 # folder in common run side by side; two that take shared folders named in either order both
-# finish; a command that lets its folders go before it ends lets the next one start.
+# finish; a command that lets its folders go before it ends lets the next one start; with
+# --no-wait a command stops at once instead of waiting.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
@@ -12,7 +13,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 top=$scratch/orvane
 mkdir -p "$top/scripts"
-cp "$here/scripts/build_lock.sh" "$top/scripts/"
+cp "$here/scripts/build_lock.sh" "$here/scripts/ends.sh" "$top/scripts/"
 log=$scratch/log
 
 # A stand-in: holds its folders, notes when it starts and ends, and works for a while.
@@ -48,6 +49,18 @@ wait
 [ "$(order)" = "start first end first start second end second" ] || fail "sharing dist: $(order)"
 [[ $message == "scripts/second: waiting for scripts/first (process "*"), which builds in dist/" ]] ||
   fail "the waiting command said: $message"
+
+# With --no-wait the second stops at once, naming the holder, and takes nothing.
+: > "$log"
+timeout 20 "$top/scripts/first" 1 build dist &
+sleep 0.3
+message=$(no_wait=yes timeout 20 "$top/scripts/second" 0 dist 2>&1)
+status=$?
+wait
+[ "$status" = 75 ] || fail "--no-wait: the second ended with status $status, not 75"
+[ "$(order)" = "start first end first" ] || fail "--no-wait: $(order)"
+[[ $message == "scripts/second: stopped (--no-wait): scripts/first (process "*") builds in dist/" ]] ||
+  fail "the command that would not wait said: $message"
 
 # No folder in common: side by side, and nothing said.
 : > "$log"
