@@ -425,6 +425,69 @@
 
   // The menu bar: a menu opens by a click or by Alt with its access key; the arrow keys move
   // within it, Enter chooses, Escape closes it and the focus goes back to where it was.
+  // A menu's button in the menu bar, which the menu's access key opens.
+  const makeMenuButton = (menu) => {
+    const button = make('button', 'menu-button');
+    button.type = 'button';
+    button.id = menu.name;
+    button.tabIndex = -1;
+    button.setAttribute('role', 'menuitem');
+    button.setAttribute('aria-haspopup', 'menu');
+    button.setAttribute('aria-expanded', 'false');
+    return { button, key: withAccessKey(button, menu.caption) };
+  };
+
+  // A menu's popup with its items, each chosen by `choose`. The popup hangs below its button but
+  // outside the menu bar, which holds menu items only.
+  const makeMenuPopup = (menu, button, choose) => {
+    const popup = make('div', 'menu-popup');
+    popup.id = `${menu.name}-items`;
+    popup.setAttribute('role', 'menu');
+    popup.setAttribute('aria-labelledby', menu.name);
+    button.setAttribute('aria-controls', popup.id);
+    popup.hidden = true;
+    const entries = menu.items.map((item) => {
+      const entry = make('div', 'menu-item');
+      entry.id = item.name;
+      // The mode menu's items are a choice of one, the current mode.
+      entry.setAttribute('role', item.about ? 'menuitem' : 'menuitemradio');
+      entry.tabIndex = -1;
+      entry.textContent = item.caption;
+      entry.addEventListener('click', () => choose(item));
+      // The mouse moved onto it: not a menu that opened under a resting mouse, which would take
+      // the focus from the arrow keys.
+      entry.addEventListener('mousemove', (event) => {
+        if (`${event.screenX},${event.screenY}` !== pointerAt) entry.focus();
+      });
+      popup.append(entry);
+      return { entry, item };
+    });
+    return { popup, entries };
+  };
+
+  // The keys of an open menu: up and down through its items, Enter or Space to choose, Escape to
+  // close, left and right to the next menu (`openers`, in the bar's order). True where the key
+  // was one of them.
+  const openMenuKey = (event, entries, choose, close, openers, openMenu) => {
+    const at = entries.findIndex(({ entry }) => entry === document.activeElement);
+    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+      const step = event.key === 'ArrowDown' ? 1 : -1;
+      entries[(at + step + entries.length) % entries.length].entry.focus();
+    } else if (event.key === 'Enter' || event.key === ' ') {
+      if (at >= 0) choose(entries[at].item);
+    } else if (event.key === 'Escape') {
+      close();
+    } else if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
+      const here = openers.indexOf(openMenu);
+      close();
+      openers[(here + (event.key === 'ArrowRight' ? 1 : -1) + openers.length) % openers.length]();
+    } else {
+      return false;
+    }
+    return true;
+  };
+
+  // The menu bar's menus; returns the handler of Alt with a menu's access key.
   const drawMenus = (bar, window) => {
     const accessKeys = new Map();
     let open = null;
@@ -445,37 +508,8 @@
       }
     };
     for (const menu of page.main.menus) {
-      const button = make('button', 'menu-button');
-      button.type = 'button';
-      button.id = menu.name;
-      button.tabIndex = -1;
-      button.setAttribute('role', 'menuitem');
-      button.setAttribute('aria-haspopup', 'menu');
-      button.setAttribute('aria-expanded', 'false');
-      const key = withAccessKey(button, menu.caption);
-      // The popup hangs below its button but outside the menu bar, which holds menu items only.
-      const popup = make('div', 'menu-popup');
-      popup.id = `${menu.name}-items`;
-      popup.setAttribute('role', 'menu');
-      popup.setAttribute('aria-labelledby', menu.name);
-      button.setAttribute('aria-controls', popup.id);
-      popup.hidden = true;
-      const entries = menu.items.map((item) => {
-        const entry = make('div', 'menu-item');
-        entry.id = item.name;
-        // The mode menu's items are a choice of one, the current mode.
-        entry.setAttribute('role', item.about ? 'menuitem' : 'menuitemradio');
-        entry.tabIndex = -1;
-        entry.textContent = item.caption;
-        entry.addEventListener('click', () => choose(item));
-        // The mouse moved onto it: not a menu that opened under a resting mouse, which would take
-        // the focus from the arrow keys.
-        entry.addEventListener('mousemove', (event) => {
-          if (`${event.screenX},${event.screenY}` !== pointerAt) entry.focus();
-        });
-        popup.append(entry);
-        return { entry, item };
-      });
+      const { button, key } = makeMenuButton(menu);
+      const { popup, entries } = makeMenuPopup(menu, button, choose);
       const state = { button, popup, entries };
       const openMenu = () => {
         if (open === state) return;
@@ -491,22 +525,7 @@
       button.addEventListener('mousedown', (event) => event.preventDefault());
       button.addEventListener('click', () => (open === state ? close() : openMenu()));
       popup.addEventListener('keydown', (event) => {
-        const at = entries.findIndex(({ entry }) => entry === document.activeElement);
-        if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
-          const step = event.key === 'ArrowDown' ? 1 : -1;
-          entries[(at + step + entries.length) % entries.length].entry.focus();
-        } else if (event.key === 'Enter' || event.key === ' ') {
-          if (at >= 0) choose(entries[at].item);
-        } else if (event.key === 'Escape') {
-          close();
-        } else if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
-          const menus = [...accessKeys.values()];
-          const here = menus.indexOf(openMenu);
-          close();
-          menus[(here + (event.key === 'ArrowRight' ? 1 : -1) + menus.length) % menus.length]();
-        } else {
-          return;
-        }
+        if (!openMenuKey(event, entries, choose, close, [...accessKeys.values()], openMenu)) return;
         event.preventDefault();
         event.stopPropagation();
       });

@@ -92,6 +92,17 @@ cat > "$fake/x86_64-w64-mingw32-g++-posix" << 'TOOL'
 #!/usr/bin/env bash
 echo "x86_64-w64-mingw32-g++-posix (fake) 12"
 TOOL
+# mingw-w64's packages, at the versions FAKE_GCC and FAKE_BINUTILS give (Debian 12's unless
+# set); any other package as this machine has it.
+real_dpkg_query=$(command -v dpkg-query)
+cat > "$fake/dpkg-query" << TOOL
+#!/usr/bin/env bash
+case "\${*: -1}" in
+  gcc-mingw-w64-x86-64-posix | g++-mingw-w64-x86-64-posix) echo -n "\${FAKE_GCC:-12.2.0-14+deb12u1+25.2+b1}" ;;
+  binutils-mingw-w64-x86-64) echo -n "\${FAKE_BINUTILS:-2.40-2+10.4}" ;;
+  *) exec "$real_dpkg_query" "\$@" ;;
+esac
+TOOL
 # What the Windows command installs, it installs through the stand-in apt-get.
 cat > "$fake/sudo" << 'TOOL'
 #!/usr/bin/env bash
@@ -144,19 +155,41 @@ run drift FAKE_DRIFT=' drifted' && fail "drift: a build unlike the record succee
 [[ $(error_line drift) == *"./lib/cmake/Qt6/Qt6Config.cmake of the static Qt in "*"differs from the record"* ]] ||
   fail "drift: the error line does not name the first file that differs: $(out drift)"
 ls -d "$scratch/drift/cache/orvane"/qt-[0-9]* > /dev/null 2>&1 && fail "drift: the build went into the cache"
-mkdir -p "$scratch/changed-byte"
-cp -a "$scratch/fresh/cache" "$scratch/changed-byte/"
-changed_library=${qt/\/fresh\//\/changed-byte\/}/lib/libQt6Gui.a
-sed -i 's/fake/FAKE/' "$changed_library"
-run changed-byte && fail "changed byte: the run succeeded"
-[[ $(error_line changed-byte) == *"./lib/libQt6Gui.a of the static Qt in "*"differs from the record"* ]] ||
-  fail "changed byte: the error line does not name the file: $(out changed-byte)"
-grep -q FAKE "$changed_library" || fail "changed byte: the cache was changed"
+[ -d "$scratch/drift/cache/orvane/qt-not-recorded/lib/cmake/Qt6" ] ||
+  fail "drift: the file the error line names is gone"
+# A cached file changed in place, or one the record does not list, is set aside with the whole
+# cache, named in one line, and Qt is built again: the cache is the recorded one after.
+for how in changed-byte extra-file; do
+  mkdir -p "$scratch/$how"
+  cp -a "$scratch/fresh/cache" "$scratch/$how/"
+  cached=${qt/\/fresh\//\/$how\/}
+  case $how in
+    changed-byte) sed -i 's/fake/FAKE/' "$cached/lib/libQt6Gui.a"; named=./lib/libQt6Gui.a ;;
+    extra-file) echo extra > "$cached/lib/libextra.a"; named=./lib/libextra.a ;;
+  esac
+  run "$how" || fail "$how: the run failed: $(out "$how")"
+  grep -q "The Qt in .* is not the Qt recorded ($named: .*): set aside as .*/qt-set-aside; building it again" <(out "$how") ||
+    fail "$how: no line says the cache was set aside, naming $named: $(out "$how")"
+  [ -e "$scratch/$how/cache/orvane/qt-set-aside/${named#./}" ] || fail "$how: the set-aside cache lacks $named"
+  grep -q FAKE "$cached/lib/libQt6Gui.a" && fail "$how: the changed library is still in the cache"
+  [ -e "$cached/lib/libextra.a" ] && fail "$how: the extra file is still in the cache"
+done
+# A record of another toolchain fails before anything is built, naming what differs and both
+# ways forward.
 sed 's/^key .*/key 0123456789abcdef/' "$ORVANE_QT_RECORD" > "$scratch/other-record"
 run other-recipe ORVANE_QT_RECORD="$scratch/other-record" && fail "another recipe: the run succeeded"
-[[ $(error_line other-recipe) == *"is of another Qt, recipe or compiler"* ]] ||
+[[ $(error_line other-recipe) == *"is of another Qt, recipe or toolchain"* ]] ||
   fail "another recipe: the error line does not say so: $(out other-recipe)"
 grep -q 'Static Qt' <(out other-recipe) && fail "another recipe: Qt was built before the check"
+run other-toolchain FAKE_GCC=13.1.0-1 FAKE_BINUTILS=2.41-1 &&
+  fail "another toolchain: the run succeeded"
+line=$(error_line other-toolchain)
+for part in "package gcc-mingw-w64-x86-64-posix 13.1.0-1" "package g++-mingw-w64-x86-64-posix 13.1.0-1" \
+            "package binutils-mingw-w64-x86-64 2.41-1" "build with Debian 12's packages" \
+            "ORVANE_QT_RECORD=FILE scripts/qt_cache --record" "ORVANE_QT_RECORD=FILE scripts/windows"; do
+  [[ $line == *"$part"* ]] || fail "another toolchain: the line does not say '$part': $line"
+done
+grep -q 'Static Qt' <(out other-toolchain) && fail "another toolchain: Qt was built before the check"
 
 # A damaged or incomplete cache is said to be so, rebuilt beside it and put in its place, not
 # inside it. Each case damages one file of a copy of the fresh cache.
