@@ -57,70 +57,75 @@
   };
 
   // One control of a layout row, in its container.
+  // Each kind of control's element, from its row: the element placed, and the one that carries
+  // the control's name where that is another (an option's radio input).
+  const controlMakers = {
+    Label: (row) => {
+      const node = make(row.labelFor ? 'label' : 'span', row.autoSize ? 'label auto' : 'label');
+      if (row.labelFor) node.htmlFor = row.labelFor;
+      node.textContent = row.caption;
+      return { node };
+    },
+    TextBox: (row) => {
+      const node = make('input', 'box');
+      node.type = 'text';
+      // The boxes read signs, points, exponents, &H and &O, and Korean too: the full keyboard,
+      // typed as it is, with nothing a phone would add or change.
+      node.inputMode = 'text';
+      node.autocomplete = 'off';
+      node.setAttribute('autocapitalize', 'off');
+      node.setAttribute('autocorrect', 'off');
+      node.spellcheck = false;
+      node.setAttribute('aria-label', row.spokenName);
+      spokenNames.set(row.name, row.spokenName);
+      if (row.locked) node.readOnly = true;
+      if (row.maxLength > 0) node.maxLength = row.maxLength;
+      if (!row.locked) node.addEventListener('paste', (event) => pasteInto(node, event));
+      return { node };
+    },
+    CommandButton: (row) => {
+      const node = make('button', 'button');
+      node.type = 'button';
+      node.textContent = row.caption;
+      return { node };
+    },
+    OptionButton: (row) => {
+      const node = make('label', 'option');
+      const named = make('input');
+      named.type = 'radio';
+      // A group of its own for the browser, so that every browser leaves Tab, the arrow keys
+      // and the clearing of the others to the handlers below, which keep the panel's order.
+      named.name = row.name;
+      named.dataset.group = String(row.group);
+      const caption = make('span');
+      caption.textContent = row.caption;
+      node.append(named, caption);
+      return { node, named };
+    },
+    Frame: (row, id) => {
+      const node = make('div', 'frame');
+      const caption = make('span', 'frame-caption');
+      caption.id = `${id}-caption`;
+      caption.textContent = row.caption;
+      node.setAttribute('role', 'group');
+      node.setAttribute('aria-labelledby', caption.id);
+      node.append(make('div', 'frame-border'), caption);
+      return { node };
+    },
+    // A stop of the window's focus order, so named by the window's caption.
+    PictureBox: () => {
+      const node = make('img', 'picture');
+      node.src = 'orvane.svg';
+      node.alt = pictureName;
+      node.tabIndex = 0;
+      return { node };
+    },
+  };
+
   const drawControl = (row, container, id = row.name) => {
-    let node;
-    let named;  // the element that carries the control's name
-    switch (row.kind) {
-      case 'Label':
-        node = make(row.labelFor ? 'label' : 'span', row.autoSize ? 'label auto' : 'label');
-        if (row.labelFor) node.htmlFor = row.labelFor;
-        node.textContent = row.caption;
-        break;
-      case 'TextBox':
-        node = make('input', 'box');
-        node.type = 'text';
-        // The boxes read signs, points, exponents, &H and &O, and Korean too: the full keyboard,
-        // typed as it is, with nothing a phone would add or change.
-        node.inputMode = 'text';
-        node.autocomplete = 'off';
-        node.setAttribute('autocapitalize', 'off');
-        node.setAttribute('autocorrect', 'off');
-        node.spellcheck = false;
-        node.setAttribute('aria-label', row.spokenName);
-        spokenNames.set(row.name, row.spokenName);
-        if (row.locked) node.readOnly = true;
-        if (row.maxLength > 0) node.maxLength = row.maxLength;
-        if (!row.locked) node.addEventListener('paste', (event) => pasteInto(node, event));
-        break;
-      case 'CommandButton':
-        node = make('button', 'button');
-        node.type = 'button';
-        node.textContent = row.caption;
-        break;
-      case 'OptionButton': {
-        node = make('label', 'option');
-        named = make('input');
-        named.type = 'radio';
-        // A group of its own for the browser, so that every browser leaves Tab, the arrow keys
-        // and the clearing of the others to the handlers below, which keep the panel's order.
-        named.name = row.name;
-        named.dataset.group = String(row.group);
-        const caption = make('span');
-        caption.textContent = row.caption;
-        node.append(named, caption);
-        break;
-      }
-      case 'Frame': {
-        node = make('div', 'frame');
-        const caption = make('span', 'frame-caption');
-        caption.id = `${id}-caption`;
-        caption.textContent = row.caption;
-        node.setAttribute('role', 'group');
-        node.setAttribute('aria-labelledby', caption.id);
-        node.append(make('div', 'frame-border'), caption);
-        break;
-      }
-      case 'PictureBox':
-        // A stop of the window's focus order, so named by the window's caption.
-        node = make('img', 'picture');
-        node.src = 'orvane.svg';
-        node.alt = pictureName;
-        node.tabIndex = 0;
-        break;
-      default:
-        throw new Error(`no such control kind: ${row.kind}`);
-    }
-    named = named || node;
+    const maker = controlMakers[row.kind];
+    if (!maker) throw new Error(`no such control kind: ${row.kind}`);
+    const { node, named = node } = maker(row, id);
     named.id = id;
     named.dataset.name = row.name;
     node.dataset.kind = row.kind;

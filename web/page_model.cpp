@@ -144,40 +144,27 @@ void Column(JsonWriter& json, const PanelLayout& panel) {
   json.Close(']');
 }
 
-void MainWindow(JsonWriter& json) {
-  json.Key("main").Open('{');
-  json.Key("name").Text(layout::kMainName);
-  json.Key("caption").Text(layout::kMainCaption);
-  json.Key("width").Pixels(layout::kMainClientArea.width);
-  json.Key("height").Pixels(layout::kMainClientArea.height);
-  json.Key("modeLabel");
-  Control(json, layout::kModeLabel, {});
+// The two menus, the mode menu's items with their modes and the help menu's one item, which
+// opens the About window.
+void Menus(JsonWriter& json) {
   json.Key("menus").Open('[');
-  json.Open('{')
-      .Key("name")
-      .Text(layout::kModeMenu.name)
-      .Key("caption")
-      .Text(layout::kModeMenu.caption);
-  json.Key("items").Open('[');
+  json.Open('{').Key("name").Text(layout::kModeMenu.name);
+  json.Key("caption").Text(layout::kModeMenu.caption).Key("items").Open('[');
   for (const layout::ModeItemRow& item : layout::ModeMenuItems()) {
     json.Open('{').Key("name").Text(item.name).Key("caption").Text(item.caption);
     json.Key("mode").Whole(static_cast<long long>(item.mode)).Close('}');
   }
   json.Close(']').Close('}');
-  json.Open('{')
-      .Key("name")
-      .Text(layout::kHelpMenu.name)
-      .Key("caption")
-      .Text(layout::kHelpMenu.caption);
-  json.Key("items").Open('[');
-  json.Open('{')
-      .Key("name")
-      .Text(layout::kMakerItem.name)
-      .Key("caption")
-      .Text(layout::kMakerItem.caption);
-  json.Key("about").Bool(true).Close('}');
+  json.Open('{').Key("name").Text(layout::kHelpMenu.name);
+  json.Key("caption").Text(layout::kHelpMenu.caption).Key("items").Open('[');
+  json.Open('{').Key("name").Text(layout::kMakerItem.name);
+  json.Key("caption").Text(layout::kMakerItem.caption).Key("about").Bool(true).Close('}');
   json.Close(']').Close('}');
   json.Close(']');
+}
+
+// Each panel: its place, its controls, its focus order and its column for a phone.
+void Panels(JsonWriter& json) {
   json.Key("panels").Open('[');
   for (const PanelLayout& panel : layout::MainPanels()) {
     json.Open('{');
@@ -193,6 +180,18 @@ void MainWindow(JsonWriter& json) {
     json.Close('}');
   }
   json.Close(']');
+}
+
+void MainWindow(JsonWriter& json) {
+  json.Key("main").Open('{');
+  json.Key("name").Text(layout::kMainName);
+  json.Key("caption").Text(layout::kMainCaption);
+  json.Key("width").Pixels(layout::kMainClientArea.width);
+  json.Key("height").Pixels(layout::kMainClientArea.height);
+  json.Key("modeLabel");
+  Control(json, layout::kModeLabel, {});
+  Menus(json);
+  Panels(json);
   json.Close('}');
 }
 
