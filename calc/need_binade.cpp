@@ -17,7 +17,8 @@ std::int64_t ExitHint(double need, double c0, double step, bool growing) {
   const double edge = std::copysign(growing ? binade.high : binade.low, need);
   const double gap = edge - need;  // has the costs' sign when growing
   double k = 0;
-  if (step == 0 || std::fabs(step) < 1e-300) {
+  // The step is the cost per point times v's gain: zero, or at least one.
+  if (step == 0) {
     k = gap / c0;
   } else {
     const double a = step / 2;

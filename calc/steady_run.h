@@ -5,9 +5,10 @@
 //
 // Invariants, for every step j of the run:
 //  - v + gain j is exact (v's grid is 1 or finer and v stays below its binade's top);
-//  - the cost 500 v rounds the same way at every step: the costs' grid divides 500 x gain an
-//    even number of times and the costs stay a grid inside c0's binade, so the j-th cost is
-//    c0 + 500 gain j exactly;
+//  - the cost 500 v rounds the same way at every step: the costs' grid divides 500 x gain a
+//    whole number of times (an odd number only where the first cost is no tie, so that none
+//    is) and the costs stay a grid inside c0's binade, so the j-th cost is c0 + 500 gain j
+//    exactly;
 //  - need stays in its binade, where its grid is m units of t, t dividing need, every cost and
 //    the step, and adding a cost of C units moves need by floor((C + m/2 - 1) / m) grid points,
 //    except at a tie (C exactly halfway between two), where the even point wins.

@@ -7,8 +7,8 @@
 //  - the cost is below half of need's grid, so need + cost rounds back to need, however the
 //    cost itself rounds. Need on its grid and no power of two lies at least a grid point from
 //    its binade's edges, so need + cost stays in the binade, where the grid is need's. Need a
-//    power of two, costs that take it toward zero reach the binade below, whose grid is half as
-//    fine: there the bound is a quarter;
+//    power of two, costs that take it toward zero reach the binade below, whose grid is half of
+//    need's: there the bound is a quarter;
 //  - v runs as value_run.h has it; v rising, its costs stay under the bound while 500 v, one
 //    of their grids above, stays below it;
 //  - spending, there is experience left (need below zero), and each such cost is covered.
