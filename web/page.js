@@ -341,6 +341,18 @@
   // cancel button. Choosing it again brings it to the front.
 
   let aboutBox;
+  // The About window's lines, drawn as the layout has them.
+  const drawLines = (lines, client) => {
+    for (const line of lines) {
+      const drawn = make('div', 'line');
+      drawn.dataset.name = line.name;
+      drawn.dataset.index = String(line.index);
+      place(drawn, { left: line.left, top: line.top, width: line.width, height: line.thickness });
+      drawn.style.background = line.color;
+      client.append(drawn);
+    }
+  };
+
   const drawAbout = () => {
     if (aboutBox) return;
     const about = page.about;
@@ -364,14 +376,7 @@
     drawRows(about.controls, client, about.name);
     const described = about.controls.find((row) => row.name === 'lblDescription');
     if (described) aboutBox.setAttribute('aria-describedby', `${about.name}-${described.name}`);
-    for (const line of about.lines) {
-      const drawn = make('div', 'line');
-      drawn.dataset.name = line.name;
-      drawn.dataset.index = String(line.index);
-      place(drawn, { left: line.left, top: line.top, width: line.width, height: line.thickness });
-      drawn.style.background = line.color;
-      client.append(drawn);
-    }
+    drawLines(about.lines, client);
     // Its one button, OK, closes it; so do Enter and Escape.
     for (const row of about.controls.filter((control) => control.kind === 'CommandButton')) {
       client.querySelector(`[data-name="${row.name}"]`).addEventListener('click', () => aboutBox.close());
@@ -492,17 +497,42 @@
     return true;
   };
 
+  // Alt with a menu's access key (its letter, or the key in that place on another layout) opens
+  // the menu; true where it did.
+  const accessKeyHandler = (accessKeys) => (event) => {
+    if (!event.altKey || event.ctrlKey || event.metaKey) return false;
+    const openMenu = accessKeys.get(event.key.toLowerCase()) ||
+                     accessKeys.get((event.code || '').replace(/^Key/, '').toLowerCase());
+    if (!openMenu) return false;
+    event.preventDefault();
+    openMenu();
+    return true;
+  };
+
+  // The opener of one menu: it shuts the one open, if another, keeps where the focus was, and
+  // puts the popup under its button with the focus on its first item.
+  const menuOpener = (menus, state, bar) => () => {
+    if (menus.open === state) return;
+    if (!menus.open) menus.back = document.activeElement;
+    else { menus.open.popup.hidden = true; menus.open.button.setAttribute('aria-expanded', 'false'); }
+    menus.open = state;
+    state.popup.style.left = `${state.button.offsetLeft}px`;
+    state.popup.style.top = `${bar.offsetTop + bar.offsetHeight}px`;
+    state.popup.hidden = false;
+    state.button.setAttribute('aria-expanded', 'true');
+    state.entries[0].entry.focus();
+  };
+
   // The menu bar's menus; returns the handler of Alt with a menu's access key.
   const drawMenus = (bar, window) => {
     const accessKeys = new Map();
-    let open = null;
-    let back = null;
+    const menus = { open: null, back: null };  // the menu open, and where the focus was before
     const close = () => {
-      if (!open) return;
-      open.popup.hidden = true;
-      open.button.setAttribute('aria-expanded', 'false');
-      open = null;
-      refocus(back);
+      if (!menus.open) return;
+      menus.open.popup.hidden = true;
+      menus.open.button.setAttribute('aria-expanded', 'false');
+      menus.open = null;
+      refocus(menus.back);
     };
     const choose = (item) => {
       close();
@@ -516,19 +546,9 @@
       const { button, key } = makeMenuButton(menu);
       const { popup, entries } = makeMenuPopup(menu, button, choose);
       const state = { button, popup, entries };
-      const openMenu = () => {
-        if (open === state) return;
-        if (!open) back = document.activeElement;
-        else { open.popup.hidden = true; open.button.setAttribute('aria-expanded', 'false'); }
-        open = state;
-        popup.style.left = `${button.offsetLeft}px`;
-        popup.style.top = `${bar.offsetTop + bar.offsetHeight}px`;
-        popup.hidden = false;
-        button.setAttribute('aria-expanded', 'true');
-        entries[0].entry.focus();
-      };
+      const openMenu = menuOpener(menus, state, bar);
       button.addEventListener('mousedown', (event) => event.preventDefault());
-      button.addEventListener('click', () => (open === state ? close() : openMenu()));
+      button.addEventListener('click', () => (menus.open === state ? close() : openMenu()));
       popup.addEventListener('keydown', (event) => {
         if (!openMenuKey(event, entries, choose, close, [...accessKeys.values()], openMenu)) return;
         event.preventDefault();
@@ -539,17 +559,10 @@
       window.append(popup);
     }
     document.addEventListener('mousedown', (event) => {
+      const { open } = menus;
       if (open && !open.popup.contains(event.target) && event.target !== open.button) close();
     });
-    return (event) => {
-      if (!event.altKey || event.ctrlKey || event.metaKey) return false;
-      const openMenu = accessKeys.get(event.key.toLowerCase()) ||
-                       accessKeys.get((event.code || '').replace(/^Key/, '').toLowerCase());
-      if (!openMenu) return false;
-      event.preventDefault();
-      openMenu();
-      return true;
-    };
+    return accessKeyHandler(accessKeys);
   };
 
   // A panel's controls, drawn when it is first shown, or once the page is ready.
@@ -585,6 +598,23 @@
     }
   };
 
+  // The main window's keys: Alt with a menu's access key, Tab round the current panel, and Enter
+  // and Escape, which press no button of this window (Space still presses the focused one).
+  const watchMainKeys = (window, main) => {
+    window.addEventListener('keydown', (event) => {
+      if (menuKey(event)) return;
+      if ((event.key === 'Enter' || event.key === 'Escape') && event.target.matches('button')) {
+        event.preventDefault();
+      }
+      if (event.target.closest('.menu-popup')) return;
+      focusCycle(event, main.panels[currentMode()].focusOrder);
+    });
+    // Alt with an access key anywhere on the page outside a window opens its menu.
+    document.addEventListener('keydown', (event) => {
+      if (event.target === document.body || event.target === document.documentElement) menuKey(event);
+    });
+  };
+
   const drawMain = () => {
     const main = page.main;
     document.title = main.caption;
@@ -617,20 +647,7 @@
       client.append(frame);
       panels.push(frame);
     }
-
-    window.addEventListener('keydown', (event) => {
-      if (menuKey(event)) return;
-      // Enter and Escape press no button of this window; Space still presses the focused one.
-      if ((event.key === 'Enter' || event.key === 'Escape') && event.target.matches('button')) {
-        event.preventDefault();
-      }
-      if (event.target.closest('.menu-popup')) return;
-      focusCycle(event, main.panels[currentMode()].focusOrder);
-    });
-    // Alt with an access key anywhere on the page outside a window opens its menu.
-    document.addEventListener('keydown', (event) => {
-      if (event.target === document.body || event.target === document.documentElement) menuKey(event);
-    });
+    watchMainKeys(window, main);
     showMode(0, false);
   };
 
