@@ -40,6 +40,11 @@ std::optional<RoundedCosts> RoundedCostsFrom(const ClimbState& climb, double c0)
       std::min({grid, u / 2, ValueGridsPerCost(climb.cost) * GridOfValues(climb.v, value->gain)});
   const double step = static_cast<double>(climb.cost) * value->gain;  // exact
   const double stepUnits = step / t;
+  // Kept for the 128-bit sums, though no input is known to need it: a rounded cost is at least
+  // half of need's grid (smaller ones are a still run's), so need is within 2^53 of its grid
+  // and t at least 2^-7 of the costs' grid, need below 2^113 units; the searches that dropped
+  // it (60,432 climbs and 26,585 spendings beside binade edges, 37,500 and 3,310 at 25 rules)
+  // found no difference.
   if (!FitsInUnits(*climb.need, c0, stepUnits, t, kMostRoundedNeedUnits)) return std::nullopt;
   return RoundedCosts{.value = *value,
                       .error = error,

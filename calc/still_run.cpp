@@ -21,8 +21,8 @@ std::optional<StillRun> StillRun::From(const ClimbState& climb, double c0) {
   if (!value) return std::nullopt;
   std::int64_t length = std::min(value->length, climb.stepsLeft);
   if (value->gain > 0) {
+    // No room left (reach <= 0) leaves no step, which the check below refuses.
     const double reach = (bound - 2 * Ulp(bound)) / climb.cost - climb.v;
-    if (reach <= 0) return std::nullopt;
     length = std::min(
         length, static_cast<std::int64_t>(std::min(std::ceil(reach / value->gain), kMostSteps)));
   }

@@ -11,7 +11,10 @@
 namespace orvane::calc {
 
 std::int64_t StepsOfExactValue(double v, int gain) {
-  // On a grid coarser than 1 an odd gain would round.
+  // On a grid coarser than 1 an odd gain would round. (The steady run, its one caller on such a
+  // grid, also refuses there for costs the grid would not step evenly, and a cost grid that
+  // divides cost x gain makes the gain a whole number of v's grid: no result depends on this,
+  // which keeps the count true for any caller.)
   if (Ulp(v) > 1) return 1;
   // Rising toward zero the grid only gets finer; the costs' binade ends the run before v can
   // change its sign.
