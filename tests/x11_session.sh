@@ -141,11 +141,25 @@ start_display() {
   until_true 10 test -s "$scratch/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
   export DISPLAY=:$(head -n 1 "$scratch/display")
   until_true 10 xdpyinfo || { echo "FAIL: no X display at $DISPLAY"; exit 1; }
-  "${window_manager:-openbox}" --sm-disable > /dev/null 2>&1 &
-  pids+=($!)
-  display_pids+=($!)
-  # A loaded machine (two cores, Chromium beside) may take a while to start it.
-  until_true 30 wmctrl -m || { echo "FAIL: the window manager did not start"; exit 1; }
+  # A loaded machine (two cores, Chromium beside) may take a while to start it; one that ended
+  # at once (it met the display still settling) is started once more. Its own words say why
+  # when it never comes.
+  local wm attempt
+  for attempt in 1 2; do
+    "${window_manager:-openbox}" --sm-disable > "$scratch/window-manager.log" 2>&1 &
+    wm=$!
+    pids+=("$wm")
+    display_pids+=("$wm")
+    for _ in $(seq 300); do
+      wmctrl -m > /dev/null 2>&1 && return 0
+      kill -0 "$wm" 2> /dev/null || break
+      sleep 0.1
+    done
+    # Still there but never ready: another beside it would only fight it.
+    kill -0 "$wm" 2> /dev/null && break
+  done
+  echo "FAIL: the window manager did not start: $(tr '\n' ' ' < "$scratch/window-manager.log")"
+  exit 1
 }
 stop_display() {
   local pid
