@@ -11,18 +11,13 @@ exit_steps=()
 watched_folders=("${XDG_CACHE_HOME:-$HOME/.cache}/orvane" "${TMPDIR:-/tmp}")
 stopped_by=
 
+source "$(dirname "${BASH_SOURCE[0]}")/disk_free.sh"
+
 # The first watched folder whose disk has under a megabyte free, in one line.
 say_if_disk_full() {
-  local folder at free
-  for folder in "${watched_folders[@]}"; do
-    at=$folder
-    while [ ! -e "$at" ]; do at=$(dirname "$at"); done
-    free=$(df -B1 --output=avail "$at" 2> /dev/null | tail -n 1 | tr -d ' ' || true)
-    if [ -n "$free" ] && ((free < 1048576)); then
-      echo "scripts/${0##*/}: the disk is full: ${folder#"$PWD/"} has $free bytes free ($(df --output=target "$at" 2> /dev/null | tail -n 1 || true)); make room there and run it again" >&2
-      return
-    fi
-  done
+  local full
+  full=$(full_disk_of "${watched_folders[@]}") || return 0
+  echo "scripts/${0##*/}: the disk is full: $full; make room there and run it again" >&2
 }
 
 run_exit_steps() {

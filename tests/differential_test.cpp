@@ -356,6 +356,16 @@ double RandomStart(std::mt19937_64& random, int kind) {
   }
 }
 
+// No need, a whole one, or any double of any size, by turns.
+std::optional<double> RandomNeed(std::mt19937_64& random, int i) {
+  std::uniform_real_distribution<double> unit(0, 1);
+  if (i % 3 == 1) return std::round(unit(random) * 1e15);
+  if (i % 3 == 2) {
+    return (unit(random) * 2 - 1) * std::ldexp(1.0, static_cast<int>(random() % 1024));
+  }
+  return std::nullopt;
+}
+
 // Random climbs of up to a million steps from every kind of start, after every kind of need.
 TEST(Differential, RandomClimbs) {
   std::mt19937_64 random(kSeed + 3);
@@ -363,10 +373,7 @@ TEST(Differential, RandomClimbs) {
   for (int i = 0; i < 600; ++i) {
     const int gain = i % 2 ? 50 : 25;
     const double start = RandomStart(random, i % 6);
-    std::optional<double> need;
-    if (i % 3 == 1) need = std::round(unit(random) * 1e15);
-    if (i % 3 == 2)
-      need = (unit(random) * 2 - 1) * std::ldexp(1.0, static_cast<int>(random() % 1024));
+    const std::optional<double> need = RandomNeed(random, i);
     const auto steps = static_cast<long long>(std::pow(10.0, unit(random) * 6));
     SCOPED_TRACE(testing::Message() << "from " << start << ", " << steps << " steps, gain " << gain
                                     << ", need " << need.value_or(-0.0));
@@ -383,10 +390,7 @@ TEST(Differential, ClimbsAndSpendingsAtOtherRules) {
     for (const int gain : {1, 3, 25, 50, 64}) {
       for (int i = 0; i < 120; ++i) {
         const double start = RandomStart(random, i % 6);
-        std::optional<double> need;
-        if (i % 3 == 1) need = std::round(unit(random) * 1e15);
-        if (i % 3 == 2)
-          need = (unit(random) * 2 - 1) * std::ldexp(1.0, static_cast<int>(random() % 1024));
+        const std::optional<double> need = RandomNeed(random, i);
         const auto steps = static_cast<long long>(std::pow(10.0, unit(random) * 5));
         SCOPED_TRACE(testing::Message()
                      << "cost " << cost << ", gain " << gain << ": from " << start << ", " << steps

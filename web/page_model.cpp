@@ -182,12 +182,18 @@ void Panels(JsonWriter& json) {
   json.Close(']');
 }
 
+// A window's name, caption and client area, opening its object under `key`.
+void WindowHead(JsonWriter& json, const char* key, const char* name, const char* caption,
+                const layout::Twips& area) {
+  json.Key(key).Open('{');
+  json.Key("name").Text(name);
+  json.Key("caption").Text(caption);
+  json.Key("width").Pixels(area.width);
+  json.Key("height").Pixels(area.height);
+}
+
 void MainWindow(JsonWriter& json) {
-  json.Key("main").Open('{');
-  json.Key("name").Text(layout::kMainName);
-  json.Key("caption").Text(layout::kMainCaption);
-  json.Key("width").Pixels(layout::kMainClientArea.width);
-  json.Key("height").Pixels(layout::kMainClientArea.height);
+  WindowHead(json, "main", layout::kMainName, layout::kMainCaption, layout::kMainClientArea);
   json.Key("modeLabel");
   Control(json, layout::kModeLabel, {});
   Menus(json);
@@ -196,12 +202,8 @@ void MainWindow(JsonWriter& json) {
 }
 
 void AboutWindow(JsonWriter& json) {
-  json.Key("about").Open('{');
-  json.Key("name").Text(layout::kAboutName);
   // Loading: the caption, the title and the version.
-  json.Key("caption").Text(calc::kApplicationTitle);
-  json.Key("width").Pixels(layout::kAboutClientArea.width);
-  json.Key("height").Pixels(layout::kAboutClientArea.height);
+  WindowHead(json, "about", layout::kAboutName, calc::kApplicationTitle, layout::kAboutClientArea);
   json.Key("controls").Open('[');
   for (const ControlRow& row : layout::AboutControls()) Control(json, row, layout::AboutControls());
   json.Close(']');

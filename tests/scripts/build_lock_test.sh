@@ -6,14 +6,8 @@
 # finish; a command that lets its folders go before it ends lets the next one start; with
 # --no-wait a command stops at once instead of waiting.
 set -uo pipefail
-here=$(cd "$(dirname "$0")/../.." && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-top=$scratch/orvane
-mkdir -p "$top/scripts"
-cp "$here/scripts/build_lock.sh" "$here/scripts/ends.sh" "$top/scripts/"
+source "$(dirname "$0")/harness.sh"
+checkout_with build_lock.sh ends.sh disk_free.sh
 log=$scratch/log
 
 # A stand-in: holds its folders, notes when it starts and ends, and works for a while.
@@ -88,5 +82,4 @@ timeout 20 "$top/scripts/second" 0 build-web 2> /dev/null
 wait
 [ "$(order)" = "start first start second end second end first" ] || fail "released: $(order)"
 
-((failures == 0)) || { echo "build lock: $failures failed"; exit 1; }
-echo "build lock: every case passed"
+finish "build lock"

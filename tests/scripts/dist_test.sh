@@ -5,14 +5,8 @@
 # leaves dist/ as it was, with no file of its own in it; one that finishes replaces its files
 # and writes SHA256SUMS last, listing every release file as dist/ then holds it.
 set -uo pipefail
-here=$(cd "$(dirname "$0")/../.." && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-top=$scratch/orvane
-mkdir -p "$top/scripts"
-cp "$here/scripts/dist.sh" "$here/scripts/ends.sh" "$top/scripts/"
+source "$(dirname "$0")/harness.sh"
+checkout_with dist.sh ends.sh disk_free.sh
 
 # A stand-in release command: stages FILE (of BYTES bytes, written slowly when asked), then
 # ends as told: publish, fail, or wait to be stopped.
@@ -93,5 +87,4 @@ else
   echo "no user namespaces here: the full-disk row needs one to mount a small tmpfs"
 fi
 
-((failures == 0)) || { echo "dist: $failures failed"; exit 1; }
-echo "dist: every case passed"
+finish dist

@@ -5,14 +5,9 @@
 # ends with one line saying so, during a build and during the page's npm install, which leaves
 # nothing half installed; one that fails on a full disk ends with one line naming the folder.
 set -uo pipefail
-here=$(cd "$(dirname "$0")/../.." && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-top=$scratch/orvane
-mkdir -p "$top/scripts" "$top/tests/web/judges" "$scratch/bin"
-cp "$here/scripts/build_lock.sh" "$here/scripts/ends.sh" "$here/scripts/judges.sh" "$top/scripts/"
+source "$(dirname "$0")/harness.sh"
+checkout_with build_lock.sh ends.sh disk_free.sh judges.sh
+mkdir -p "$top/tests/web/judges" "$scratch/bin"
 cp "$here/tests/web/judges/package.json" "$here/tests/web/judges/package-lock.json" \
   "$top/tests/web/judges/"
 export XDG_CACHE_HOME=$scratch/cache
@@ -81,5 +76,4 @@ else
   echo "no user namespaces here: the full-disk row needs one to mount a small tmpfs"
 fi
 
-((failures == 0)) || { echo "ends: $failures failed"; exit 1; }
-echo "ends: every case passed"
+finish ends
