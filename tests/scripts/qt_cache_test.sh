@@ -82,7 +82,10 @@ foreach(file lib/cmake/Qt6/Qt6Config.cmake lib/cmake/Qt6Widgets/Qt6WidgetsConfig
   install(FILES \${CMAKE_BINARY_DIR}/\${file} DESTINATION $prefix/\${dir})
 endforeach()
 LISTS
-[ -z "${FAKE_CONFIGURE_FAILS:-}" ] || { echo "CMake Error: the fake configure fails"; exit 1; }
+# Failing, it first names a file whose name says error, as Qt's build does (pcre2_error.c).
+[ -z "${FAKE_CONFIGURE_FAILS:-}" ] ||
+  { echo "[11/882] Building C object src/3rdparty/pcre2/pcre2_error.c.obj"
+    echo "CMake Error: the fake configure fails"; exit 1; }
 cmake -S "$source/fake" -B . -G Ninja "${flags[@]}" > /dev/null
 echo "  Using system zlib ...................... no" > config.summary
 CONFIGURE
@@ -351,6 +354,8 @@ grep -q 'unbound variable\|cannot stat' "$scratch/broken/err" && fail "broken: t
 ls "$scratch/broken/cache/orvane"/qt-build.* > /dev/null 2>&1 && fail "broken: a scratch folder is left"
 grep -q 'the fake configure fails' "$scratch/broken/cache/orvane/qt-build-failed.log" 2> /dev/null ||
   fail "broken: the log does not hold the failure"
+[[ $(error_line broken) == *"(CMake Error: the fake configure fails)"* ]] ||
+  fail "broken: the error line does not give the tool's error: $(error_line broken)"
 
 # The Windows read-me's recipes, run as written in a release folder, with the stand-in Qt: each
 # builds Qt from the source it names (linking the exe against the stand-in then fails).
