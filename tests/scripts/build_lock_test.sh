@@ -4,10 +4,17 @@
 # one line naming the holder, for another that builds in a folder it needs; commands with no
 # folder in common run side by side; two that take shared folders named in either order both
 # finish; a command that lets its folders go before it ends lets the next one start; with
-# --no-wait a command stops at once instead of waiting.
+# --no-wait a command stops at once instead of waiting. Then the real commands (run, test,
+# windows, web), up to where they have taken their locks: each holds every folder it builds in,
+# and no other, before it does anything else.
 set -uo pipefail
 source "$(dirname "$0")/harness.sh"
-checkout_with build_lock.sh ends.sh disk_free.sh
+checkout_with build_lock.sh ends.sh disk_free.sh help.sh run test windows web
+# What the real commands source right after their locks: here it says they got past them.
+cat > "$top/scripts/deps.sh" <<'SCRIPT'
+echo "past the locks" >&2
+exit 0
+SCRIPT
 log=$scratch/log
 
 # A stand-in: holds its folders, notes when it starts and ends, and works for a while.
@@ -81,5 +88,69 @@ sleep 0.3
 timeout 20 "$top/scripts/second" 0 build-web 2> /dev/null
 wait
 [ "$(order)" = "start first start second end second end first" ] || fail "released: $(order)"
+
+# The real commands. The folders each builds in, as written out here:
+declare -A builds_in=(
+  [run]="build-run"
+  [test]="build-fuzz build-asan build-web build dist"
+  [windows]="build-windows build-windows-check dist"
+  [web]="build-web dist"
+)
+every_folder="build-run build-fuzz build-asan build-web build build-windows build-windows-check dist"
+holder_pids=()
+# Holds these folders' locks, as another command would, until let_go.
+hold() {  # folder...
+  mkdir -p "$top/.locks"
+  local folder
+  for folder in "$@"; do
+    echo "the test's holder" > "$top/.locks/$folder.holder"
+    # One process holds the lock, so that killing it lets the folder go.
+    bash -c 'exec 9>> "$1" && flock 9 && exec sleep 60' _ "$top/.locks/$folder.lock" &
+    holder_pids+=($!)
+    until ! flock -n "$top/.locks/$folder.lock" true; do sleep 0.02; done
+  done
+}
+let_go() {
+  ((${#holder_pids[@]} == 0)) || { kill "${holder_pids[@]}"; wait "${holder_pids[@]}"; } 2> /dev/null
+  holder_pids=()
+}
+built_nothing() {  # command
+  local made
+  made=$(cd "$top" && ls -A | grep -v -x -e scripts -e .locks)
+  [ -z "$made" ] || fail "$1 made $made while it had no lock"
+  (cd "$top" && rm -rf -- $made)
+}
+
+for command in run test windows web; do
+  for folder in ${builds_in[$command]}; do
+    hold "$folder"
+    said=$(timeout 20 "$top/scripts/$command" --no-wait 2>&1)
+    status=$?
+    let_go
+    [ "$status" = 75 ] || fail "$command --no-wait with $folder/ held: status $status ($said)"
+    [ "$said" = "scripts/$command: stopped (--no-wait): the test's holder builds in $folder/" ] ||
+      fail "$command --no-wait with $folder/ held said: $said"
+    built_nothing "$command"
+  done
+  # Every other folder held: it gets past its locks.
+  others=$(printf '%s\n' $every_folder | grep -v -x -F "$(printf '%s\n' ${builds_in[$command]})")
+  hold $others
+  said=$(timeout 20 "$top/scripts/$command" --no-wait 2>&1)
+  let_go
+  [ "$said" = "past the locks" ] || fail "$command with only other folders held said: $said"
+  # Without --no-wait it says it waits, and goes on once the folder is let go.
+  last=${builds_in[$command]##* }
+  hold "$last"
+  timeout 20 "$top/scripts/$command" > "$log" 2>&1 &
+  waiter=$!
+  sleep 0.5
+  said=$(cat "$log")
+  [ "$said" = "scripts/$command: waiting for the test's holder, which builds in $last/" ] ||
+    fail "$command with $last/ held said, before it was let go: $said"
+  let_go
+  wait "$waiter"
+  [ "$(tail -n 1 "$log")" = "past the locks" ] ||
+    fail "$command did not go on once $last/ was let go: $(cat "$log")"
+done
 
 finish "build lock"
