@@ -786,15 +786,26 @@ def check_screens(page):
 def check_offline(page, server):
     """Opened once over http, the page answers with the server gone."""
     page.open()
+    # The worker installs while the page stays, as a player's first visit lets it: a page
+    # reloaded again and again while it installs has once left WebKit's install unfinished.
+    page.driver.set_script_timeout(60)
+    state = page.driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "const states = () => navigator.serviceWorker.getRegistration().then((r) => r ? ["
+        "  r.installing && r.installing.state, r.waiting && r.waiting.state, r.active && r.active.state] : 'none');"
+        "const late = setTimeout(() => states().then(done), 45000);"
+        "navigator.serviceWorker.ready.then(() => { clearTimeout(late); done('ready'); });")
     controlled = False
-    for _ in range(200):
-        page.driver.refresh()
-        page.open()
+    for attempt in range(100):
         if page.js("return !!navigator.serviceWorker.controller"):
             controlled = True
             break
+        if attempt % 20 == 19:
+            page.driver.refresh()
+            page.open()
         time.sleep(0.05)
-    expect(controlled, "the service worker never took the page over")
+    # Its registration's state: ready, or what was installing, waiting and active.
+    expect(controlled, f"the service worker never took the page over (its registration: {state})")
     sent = page.js("return performance.getEntriesByType('resource').map((e) => e.name).filter((n) => !n.startsWith(location.origin))")
     expect(sent == [], f"the page asked elsewhere for {sent}")
     storage = page.js("return [localStorage.length, sessionStorage.length, document.cookie]")
