@@ -3,7 +3,8 @@
 # scripts/ends.sh with stand-in commands in a checkout of their own: a command stopped by
 # SIGINT, SIGTERM or SIGHUP (sent to its process group, as a terminal and timeout send them)
 # ends with one line saying so, during a build and during the page's npm install, which leaves
-# nothing half installed; one that fails on a full disk ends with one line naming the folder.
+# nothing half installed; one that fails on a full disk ends with one line naming the folder, a
+# stand-in's and the real scripts/run's.
 set -uo pipefail
 source "$(dirname "$0")/harness.sh"
 checkout_with build_lock.sh ends.sh disk_free.sh judges.sh
@@ -72,8 +73,19 @@ if unshare --user --map-root-user --mount true 2> /dev/null; then
     "$1/scripts/builder" fill 2>&1 | tail -n 1' _ "$top")
   [[ $said == "scripts/builder: the disk is full: build has "*" bytes free "* ]] ||
     fail "a full build folder said: $said"
+  # The real scripts/run in a copy of the source, its build folder on a 2 MB tmpfs: CMake and the
+  # compiler fill it, and the last line is still the one naming it.
+  source=$scratch/source
+  mkdir -p "$source"
+  tar -C "$here" --exclude='./build*' --exclude=./dist --exclude=./.git --exclude=./.locks \
+    -cf - . | tar -C "$source" -xf -
+  said=$(unshare --user --map-root-user --mount bash -c '
+    mkdir -p "$1/build-run" && mount -t tmpfs -o size=2m tmpfs "$1/build-run" &&
+    timeout 120 "$1/scripts/run" --no-wait 2>&1 | tail -n 1' _ "$source")
+  [[ $said == "scripts/run: the disk is full: build-run has "*" bytes free "* ]] ||
+    fail "scripts/run with a full build-run/ said: $said"
 else
-  echo "no user namespaces here: the full-disk row needs one to mount a small tmpfs"
+  echo "no user namespaces here: the full-disk rows need one to mount a small tmpfs"
 fi
 
 finish ends
