@@ -17,6 +17,7 @@ click=$2
 probe=$3
 shots=$4
 here=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=tests/x11_session.sh
 source "$here/x11_session.sh"
 mkdir -p "$shots"
 
@@ -143,24 +144,46 @@ has_styles() {  # what, line, word=value...
 is_foreground() { [ "$(foreground)" = "$1" ]; }
 
 start_exe 96 trace
-# At its start the program opens files in its own folder and Windows' own only: nothing in a
-# folder of the machine it was built on (Qt's prefix there, its cache, its build folder). Wine's
-# own files (its fonts, under Z:\usr) and the folders above the program's are Windows' here.
+# At its start the program opens nothing in a folder of the machine it was built on (Qt's prefix
+# there, its cache, its build folder), and of the names with a drive, only its own folder's and
+# Windows' own. The trace is of every process of wine's too: its fonts (under Z:\usr), its
+# prefix, its menu builder's folders in HOME and the folder it started in are Windows' here, as
+# are the folders above the program's, looked up on the way to it, and the pipes, devices and
+# Unix-side names without a drive.
+opened_elsewhere() {  # the program's folder, then the traced names on stdin, lower case
+  local folder=$1 home prefix started name
+  home=$(winepath -w "$HOME" 2> /dev/null | tr -d '\r')
+  prefix=$(winepath -w "$WINEPREFIX" 2> /dev/null | tr -d '\r')
+  started=$(winepath -w "$PWD" 2> /dev/null | tr -d '\r')
+  home=${home,,} prefix=${prefix,,} started=${started,,}
+  # A backslash in a pattern is written \\: a lone one would quote the letter after it.
+  while read -r name; do
+    case $name in
+      *\\build-windows\\check | *\\build-windows\\check\\*) ;;
+      *\\.cache\\orvane* | *orvane-qt* | *qt-build* | *qt-6.* | *\\build-windows\\*)
+        echo "$name, a builder's folder"
+        continue ;;
+    esac
+    case $name in
+      [a-z]:\\*) ;;
+      *) continue ;;
+    esac
+    case $name in
+      "$folder" | "$folder"\\* | c:\\ | c:\\windows* | c:\\programdata* | c:\\users\\* | z:\\usr\\*) ;;
+      "$prefix"\\* | "$started" | "$started"\\ | "$home" | "$home"\\.local | "$home"\\.local\\share*) ;;
+      "$home"\\.config | "$home"\\.config\\menus*) ;;
+      *) [[ $folder == "$name"\\* ]] || echo "$name, outside its folder and Windows' own" ;;
+    esac
+  done
+}
 folder=$(winepath -w "$(dirname "$exe")" 2> /dev/null | tr -d '\r')
 opened=$(grep -o 'L"[^"]*"' "$scratch/files.log" | sed 's/^L"//; s/"$//; s/\\\\/\\/g; s/^\\??\\//; s/^\\\\?\\//' |
          LC_ALL=C sort -u)
 [ -n "$opened" ] || fail "no file the program opened was traced"
 grep -q -i -F "$folder\orvane.exe" <<< "$opened" || fail "the trace does not show the program itself"
-while read -r name; do
-  case ${name,,} in
-    "${folder,,}" | "${folder,,}"\* | c:\windows* | c:\programdata* | c:\users\* | z:\usr\*) ;;
-    [a-z]:\*)
-      # The folders above the program's own, looked up on the way to it.
-      [[ ${folder,,} == "${name,,}"\* ]] || fail "the program opened $name, outside its folder and Windows' own" ;;
-    *\.cache\* | *orvane-qt* | *qt-build* | *qt-6.* | root\* | home\*)
-      fail "the program opened $name, a builder's folder" ;;
-  esac
-done <<< "$opened"
+while read -r elsewhere; do
+  [ -z "$elsewhere" ] || fail "the program opened $elsewhere"
+done <<< "$(opened_elsewhere "${folder,,}" <<< "${opened,,}")"
 main_line=$(probe_window "$main_caption")
 echo "probe: $main_line"
 # A window of its own with a taskbar button: no owner, no tool window.
@@ -190,8 +213,10 @@ type_box() {
 }
 tabs() {  # count; negative goes back
   local n=$1
-  if ((n > 0)); then key $(printf 'Tab %.0s' $(seq "$n")); fi
-  if ((n < 0)); then key $(printf 'shift+Tab %.0s' $(seq $((-n)))); fi
+  local presses=()
+  if ((n > 0)); then for _ in $(seq "$n"); do presses+=(Tab); done; fi
+  if ((n < 0)); then for _ in $(seq $((-n))); do presses+=(shift+Tab); done; fi
+  ((${#presses[@]} == 0)) || key "${presses[@]}"
 }
 # An empty result box shows where the focus is under the Windows style too: Tabbed onto from
 # txt_체력 (five stops on), txt_나중체력 at its twips place looks different from before.
@@ -215,9 +240,8 @@ done
 # The focused box's text, through the clipboard: select it all and copy, until the clipboard
 # holds something new.
 focused_text() {
-  local tries
   printf '%s' '<nothing copied>' | xclip -selection clipboard
-  for tries in $(seq 40); do
+  for _ in $(seq 40); do
     key ctrl+a ctrl+c
     local copied
     copied=$(timeout 2 xclip -o -selection clipboard 2> /dev/null)
