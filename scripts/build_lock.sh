@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+# shellcheck shell=bash
 # One command at a time builds into each of the checkout's build folders: two at once would
 # configure, compile and link over each other and leave files that neither built whole. Sourced
 # by the scripts that build into the checkout (run, test, windows and web), from its top folder.

@@ -1,4 +1,6 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+# shellcheck shell=bash
+# shellcheck disable=SC2034  # the package lists are read by the scripts that source this
 # Installs the Debian packages named as arguments that are not installed yet.
 # Sourced by the scripts that build (run, test, windows, web and reproduce); quick when
 # everything is there.
@@ -53,9 +55,9 @@ RUN_PACKAGES=(qt6-qpa-plugins fonts-nanum)
 # and sanitizers, the package checks, a real X11 display with a window manager to drive and
 # Qt's gtk3 and qt6ct platform themes to dress it dark, and the web page's build, its
 # three browser engines and the npm that installs its judges and Firefox's driver
-# (scripts/judges.sh).
+# (scripts/judges.sh), and shellcheck for the scripts.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev dpkg-dev
-               desktop-file-utils appstream xvfb x11-utils xdotool openbox metacity wmctrl imagemagick
+               desktop-file-utils appstream shellcheck xvfb x11-utils xdotool openbox metacity wmctrl imagemagick
                qt6-gtk-platformtheme qt6ct lintian devscripts emscripten zip chromium chromium-driver
                python3-selenium npm firefox-esr webkit2gtk-driver)
 

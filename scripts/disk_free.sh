@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+# shellcheck shell=bash
 # Whether a disk is full, measured with df, not read from a log that a full disk may have kept
 # from being written. Sourced by ends.sh and qt_cache.
 

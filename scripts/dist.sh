@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+# shellcheck shell=bash
 # dist/, whole or not at all. A command writes its release files into a folder of its own inside
 # dist/ (stage_dist: on dist/'s file system, so that a rename moves a file whole), and only once
 # every one is complete moves each into its place, SHA256SUMS last (publish_dist). The sums are

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+# shellcheck shell=bash
 # How a command ends when it does not finish, in one last line of its own: stopped by Ctrl+C,
 # SIGTERM or SIGHUP, or out of disk, measured with df on the disks of the folders it writes, not
 # read from a log that a full disk may have kept from being written. Sourced by build_lock.sh

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+# shellcheck shell=bash
 # Sourced by every script here: with -h or --help as its first argument, a script prints the
 # comment at its top, which says what it does and how it is called, and exits.
 if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+# shellcheck shell=bash
 # The web page's outside judges, axe-core and Lighthouse, and puppeteer-core, which drives
 # Firefox for the page's test, at the versions tests/web/judges/
 # pins in its lock file, installed with `npm ci` into a cache outside the checkout:

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+# shellcheck shell=bash
 # Sourced by the real-window tests: a private X display (Xvfb at 96 dpi) with a window manager,
 # and the small helpers they share. Everything started here ends with the test.
 
@@ -114,6 +115,7 @@ choose_item() {  # access key, steps down
 }
 
 exit_status=
+# shellcheck disable=SC2034  # exit_status is read by the tests that source this
 wait_for_exit() {  # pid of a child: waits up to 10 s and sets exit_status, empty if it still runs
   local _
   exit_status=
@@ -139,13 +141,14 @@ start_display() {
   pids+=($!)
   display_pids=($!)
   until_true 10 test -s "$scratch/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
-  export DISPLAY=:$(head -n 1 "$scratch/display")
+  DISPLAY=:$(head -n 1 "$scratch/display")
+  export DISPLAY
   until_true 10 xdpyinfo || { echo "FAIL: no X display at $DISPLAY"; exit 1; }
   # A loaded machine (two cores, Chromium beside) may take a while to start it; one that ended
   # at once (it met the display still settling) is started once more. Its own words say why
   # when it never comes.
-  local wm attempt
-  for attempt in 1 2; do
+  local wm _
+  for _ in 1 2; do
     "${window_manager:-openbox}" --sm-disable > "$scratch/window-manager.log" 2>&1 &
     wm=$!
     pids+=("$wm")

@@ -116,9 +116,9 @@ let_go() {
 }
 built_nothing() {  # command
   local made
-  made=$(cd "$top" && ls -A | grep -v -x -e scripts -e .locks)
+  made=$(cd "$top" && find . -mindepth 1 -maxdepth 1 ! -name scripts ! -name .locks)
   [ -z "$made" ] || fail "$1 made $made while it had no lock"
-  (cd "$top" && rm -rf -- $made)
+  find "$top" -mindepth 1 -maxdepth 1 ! -name scripts ! -name .locks -exec rm -rf {} +
 }
 
 for command in run test windows web; do

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: LicenseRef-Orvane-Noncommercial
+# shellcheck shell=bash
 # What the tests of the commands' shared pieces have in common, sourced after set -uo pipefail:
 # the checkout's top folder (here), a scratch folder gone at the end, a checkout of stand-ins in
 # it (top) holding copies of the scripts a test names, fail, and the closing line.

@@ -32,7 +32,7 @@ as_other() {
   if [ "$other" = "$(id -un)" ]; then
     "$@"
   else
-    local blocked= dir=$here
+    local blocked='' dir=$here
     while [ "$dir" != / ]; do
       dir=$(dirname "$dir")
       runuser -u "$other" -- test -x "$dir" || blocked=$dir
