@@ -24,7 +24,8 @@ std::optional<double> ClimbInClosedForm(Accumulator need, double start, int gain
   const auto b = static_cast<Wide>(base);
   const Wide n = steps;
 
-  // The value runs from s to s + gain·n; every step's cost is 500 times a value before that.
+  // The value runs from s to s + gain·n; every step's cost is the cost per point
+  // times a value before that.
   const Wide last = s + gain * (n - 1);
   if (!IsExactWhole(s + gain * n) || !IsExactWhole(cost * s) || !IsExactWhole(cost * last)) {
     return std::nullopt;

@@ -114,11 +114,11 @@ let_go() {
   ((${#holder_pids[@]} == 0)) || { kill "${holder_pids[@]}"; wait "${holder_pids[@]}"; } 2> /dev/null
   holder_pids=()
 }
-built_nothing() {  # command
+built_nothing() {  # command: what it made is named, then removed
   local made
-  made=$(cd "$top" && find . -mindepth 1 -maxdepth 1 ! -name scripts ! -name .locks)
-  [ -z "$made" ] || fail "$1 made $made while it had no lock"
-  find "$top" -mindepth 1 -maxdepth 1 ! -name scripts ! -name .locks -exec rm -rf {} +
+  made=$(find "$top" -mindepth 1 -maxdepth 1 ! -name scripts ! -name .locks -printf '%f ' \
+           -exec rm -rf {} +)
+  [ -z "$made" ] || fail "$1 made ${made% } while it had no lock"
 }
 
 for command in run test windows web; do
@@ -143,7 +143,8 @@ for command in run test windows web; do
   hold "$last"
   timeout 20 "$top/scripts/$command" > "$log" 2>&1 &
   waiter=$!
-  sleep 0.5
+  for _ in $(seq 200); do [ -s "$log" ] && break; sleep 0.05; done
+  sleep 0.2  # nothing more comes while it waits
   said=$(cat "$log")
   [ "$said" = "scripts/$command: waiting for the test's holder, which builds in $last/" ] ||
     fail "$command with $last/ held said, before it was let go: $said"
